@@ -1,0 +1,68 @@
+// One-based arrays with checked bounds: the board, the unit tables and SolveOrder are indexed from 1.
+#pragma once
+
+#include <cassert>
+#include <cstddef>
+#include <vector>
+
+namespace tessaly {
+
+// A list indexed 1..size().
+template <typename T>
+class Array1 {
+public:
+    Array1() = default;
+    explicit Array1(int size, const T& fill = T{}) : items_(static_cast<std::size_t>(size), fill) {}
+
+    void Resize(int size, const T& fill = T{}) { items_.assign(static_cast<std::size_t>(size), fill); }
+    [[nodiscard]] int size() const { return static_cast<int>(items_.size()); }
+
+    T& operator()(int i) {
+        assert(i >= 1 && i <= size());
+        return items_[static_cast<std::size_t>(i - 1)];
+    }
+    const T& operator()(int i) const {
+        assert(i >= 1 && i <= size());
+        return items_[static_cast<std::size_t>(i - 1)];
+    }
+
+    bool operator==(const Array1&) const = default;
+
+private:
+    std::vector<T> items_;
+};
+
+// A table indexed (1..Rows(), 1..Columns()), stored row by row.
+template <typename T>
+class Grid1 {
+public:
+    Grid1() = default;
+    Grid1(int rows, int columns, const T& fill = T{}) { Resize(rows, columns, fill); }
+
+    // Dimensions the table afresh: every element becomes `fill`.
+    void Resize(int rows, int columns, const T& fill = T{}) {
+        rows_ = rows;
+        columns_ = columns;
+        items_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), fill);
+    }
+    [[nodiscard]] int Rows() const { return rows_; }
+    [[nodiscard]] int Columns() const { return columns_; }
+
+    T& operator()(int row, int column) {
+        assert(row >= 1 && row <= rows_ && column >= 1 && column <= columns_);
+        return items_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))];
+    }
+    const T& operator()(int row, int column) const {
+        assert(row >= 1 && row <= rows_ && column >= 1 && column <= columns_);
+        return items_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))];
+    }
+
+    bool operator==(const Grid1&) const = default;
+
+private:
+    int rows_ = 0;
+    int columns_ = 0;
+    std::vector<T> items_;
+};
+
+}  // namespace tessaly
