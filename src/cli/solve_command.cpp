@@ -1,0 +1,119 @@
+#include "cli/solve_command.h"
+
+#include <ostream>
+
+#include "cli/file_input.h"
+#include "engine/core/difficulty.h"
+#include "engine/game/game.h"
+#include "engine/game/solver_io.h"
+#include "engine/solver/search.h"
+#include "engine/storage/puzzle_text.h"
+
+namespace tessaly::cli {
+
+namespace {
+
+constexpr const char* kUsage = "usage: tessaly-cli solve [--check-multiple] FILE|-";
+
+std::string Pair(int a, int b) { return "[" + std::to_string(a) + "," + std::to_string(b) + "]"; }
+
+}  // namespace
+
+std::string SolvePuzzleFileText(std::string_view fileText, bool checkMultiple, std::string& error) {
+    const PuzzleReadResult read = ReadPuzzleText(fileText);
+    if (!read.puzzle) {
+        error = PuzzleReadErrorText(read.error);
+        return "";
+    }
+    const PuzzleDefinition& definition = *read.puzzle;
+
+    Game game;
+    game.puzzle.nPuzzleType = definition.type;
+    SetGridLayout(game, definition.layoutCode);
+    ResetBoard(game);
+    const int rows = game.puzzle.Board.Rows();
+    const int n = game.layout.nMaxNumber;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const int16_t number = definition.numbers(r, c);
+            game.puzzle.Board(r, c) = {number != 0, number};
+        }
+    }
+    InitSolver(game);
+    bool multiple = checkMultiple;
+    int16_t difficulty = 0;
+    int16_t guessRow = 0;
+    int16_t guessColumn = 0;
+    int16_t guessValue = 0;
+    const bool solved =
+        SolvePuzzle(game.solver, multiple, difficulty, guessRow, guessColumn, guessValue);
+    if (solved) StoreSolution(game);
+
+    std::string json = "{\"type\":\"" + PuzzleTypeName(definition.type) + "\"";
+    json += ",\"layout\":" + std::to_string(definition.layoutCode);
+    json += ",\"n\":" + std::to_string(n);
+    json += std::string(",\"solved\":") + (solved ? "true" : "false");
+    json += std::string(",\"multiple\":") + (multiple ? "true" : "false");
+    json += ",\"rating\":" + std::to_string(difficulty);
+    json += ",\"difficulty\":\"" + DifficultyName(difficulty) + "\"";
+    json += ",\"guess\":[" + std::to_string(guessRow) + "," + std::to_string(guessColumn) + "," +
+            std::to_string(guessValue) + "]";
+    json += ",\"level\":" + std::to_string(game.solver.nLevel);
+    if (!solved) {
+        json += ",\"board\":null,\"solveOrder\":null}";
+        return json;
+    }
+    json += ",\"board\":[";
+    for (int r = 1; r <= rows; ++r) {
+        if (r > 1) json += ',';
+        json += '[';
+        for (int c = 1; c <= n; ++c) {
+            if (c > 1) json += ',';
+            json += std::to_string(game.puzzle.Board(r, c).nNumber);
+        }
+        json += ']';
+    }
+    json += "],\"solveOrder\":[";
+    for (int i = 1; i <= game.puzzle.SolveOrder.size(); ++i) {
+        if (i > 1) json += ',';
+        const CellRef cell = game.puzzle.SolveOrder(i);
+        json += Pair(cell.nRow, cell.nColumn);
+    }
+    json += "]}";
+    return json;
+}
+
+int RunSolve(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    bool checkMultiple = false;
+    std::string path;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--check-multiple") {
+            checkMultiple = true;
+        } else if (path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
+            path = arg;
+        } else {
+            err << kUsage << '\n';
+            return 2;
+        }
+    }
+    if (path.empty()) {
+        err << kUsage << '\n';
+        return 2;
+    }
+    std::string error;
+    const auto text = ReadInput(path, kMaxPuzzleFileBytes, error);
+    if (!text) {
+        err << "tessaly-cli: " << error << '\n';
+        return 2;
+    }
+    const std::string json = SolvePuzzleFileText(*text, checkMultiple, error);
+    if (json.empty()) {
+        err << "tessaly-cli: " << path << ": " << error << '\n';
+        return 2;
+    }
+    out << json << '\n';
+    return 0;
+}
+
+}  // namespace tessaly::cli
