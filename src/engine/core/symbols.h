@@ -26,18 +26,24 @@ using Notes = Array1<bool>;  // flags 1..N: the note for that number is shown
 
 // n when the mask is exactly the bit of n, else 0 (several candidates or none).
 [[nodiscard]] constexpr int16_t BitToNumber(int mask) {
-    if (mask <= 0 || mask > (1 << 14) || !std::has_single_bit(static_cast<unsigned>(mask))) return 0;
+    if (mask <= 0 || mask > (1 << 14) || (mask & (mask - 1)) != 0) return 0;
     return static_cast<int16_t>(std::countr_zero(static_cast<unsigned>(mask)) + 1);
 }
 
 // True for a power of two no higher than the bit of the grid's top number n.
 [[nodiscard]] constexpr bool IsSingleBit(int mask, int n) {
-    return mask > 0 && mask <= (1 << (n - 1)) && std::has_single_bit(static_cast<unsigned>(mask));
+    // Written out rather than as a popcount, which without a hardware instruction is a library
+    // call in the solver's innermost loop.
+    return mask > 0 && mask <= (1 << (n - 1)) && (mask & (mask - 1)) == 0;
 }
 
 // Set bits among bits 0..14; bit 15 never belongs to a number.
 [[nodiscard]] constexpr int CountBits(int mask) {
-    return std::popcount(static_cast<unsigned>(mask) & 0x7FFFu);
+    unsigned x = static_cast<unsigned>(mask) & 0x7FFFu;
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return static_cast<int>((x + (x >> 8)) & 0x1Fu);
 }
 
 // The symbols of the set bits 0..14 in ascending order.

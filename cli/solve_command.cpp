@@ -4,8 +4,8 @@
 
 #include "cli/file_input.h"
 #include "engine/core/difficulty.h"
-#include "engine/game/game.h"
-#include "engine/game/solver_io.h"
+#include "engine/core/game.h"
+#include "engine/solver/solver_io.h"
 #include "engine/solver/search.h"
 #include "engine/storage/puzzle_text.h"
 

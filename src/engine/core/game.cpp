@@ -1,4 +1,4 @@
-#include "engine/game/game.h"
+#include "engine/core/game.h"
 
 namespace tessaly {
 

@@ -1,4 +1,4 @@
-#include "engine/game/solver_io.h"
+#include "engine/solver/solver_io.h"
 
 #include "engine/core/symbols.h"
 #include "engine/solver/search.h"

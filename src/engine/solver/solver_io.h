@@ -1,7 +1,7 @@
 // Moving a puzzle between Board and the solver: loading the clues, storing the solution.
 #pragma once
 
-#include "engine/game/game.h"
+#include "engine/core/game.h"
 
 namespace tessaly {
 

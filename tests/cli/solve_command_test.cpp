@@ -1,0 +1,120 @@
+// The command line of `tessaly-cli solve`: arguments, standard input, exit codes and errors,
+// run as the real program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool through the shell with the given arguments (already quoted) and input file.
+ToolRun RunTool(const std::string& arguments, const std::string& input = "/dev/null") {
+    const fs::path errFile = fs::temp_directory_path() / ("tessaly-cli-err-" + std::to_string(::getpid()));
+    const std::string command = std::string("'") + TESSALY_CLI + "' " + arguments + " < '" + input +
+                                "' 2> '" + errFile.string() + "'";
+    ToolRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    std::getline(err, run.err, '\0');
+    fs::remove(errFile);
+    return run;
+}
+
+class SolveCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("tessaly-cli-test-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path folder_;
+};
+
+const char* kFourByFour =
+    "<?xml version=\"1.0\"?>\r\n<SudokuPuzzle>\r\n  <Definition>\r\n"
+    "    <PuzzleType>Sudoku</PuzzleType>\r\n    <PuzzleSize>4</PuzzleSize>\r\n"
+    "    <ColumnGroups>2</ColumnGroups>\r\n    <RowGroups>2</RowGroups>\r\n  </Definition>\r\n"
+    "  <Board>\r\n    <Row>1,2,3,4</Row>\r\n    <Row>3,4,1,2</Row>\r\n    <Row>2,1,4,3</Row>\r\n"
+    "    <Row>4,3,2,0</Row>\r\n  </Board>\r\n  <CurrentStatus>junk</CurrentStatus>\r\n</SudokuPuzzle>\r\n";
+
+TEST_F(SolveCommand, PrintsOneJsonLineFromAFileOrStandardInput) {
+    const std::string path = Write("four.tsy", kFourByFour);
+    const std::string expected =
+        "{\"type\":\"Sudoku\",\"layout\":4,\"n\":4,\"solved\":true,\"multiple\":false,\"rating\":0,"
+        "\"difficulty\":\"Easy\",\"guess\":[0,0,0],\"level\":0,"
+        "\"board\":[[1,2,3,4],[3,4,1,2],[2,1,4,3],[4,3,2,1]],"
+                // Each clue, placed, finds the next clue of its unit unplaced with a single candidate and
+        // places it at once, depth first: (2,4) follows (1,4) down its column.
+        "\"solveOrder\":[[1,1],[1,2],[1,3],[1,4],[2,4],[2,1],[2,2],[2,3],[3,3],[3,1],[3,2],[3,4],"
+        "[4,3],[4,1],[4,2],[4,4]]}\n";
+    const ToolRun fromFile = RunTool("solve --check-multiple '" + path + "'");
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, expected);
+    EXPECT_EQ(fromFile.err, "");
+    const ToolRun fromStdin = RunTool("solve -", path);
+    EXPECT_EQ(fromStdin.exitCode, 0);
+    EXPECT_EQ(fromStdin.out, expected);
+}
+
+TEST_F(SolveCommand, AnUnsolvablePuzzleIsStillAVerdict) {
+    std::string clash = kFourByFour;
+    clash.replace(clash.find("1,2,3,4"), 7, "1,1,0,0");
+    const ToolRun run = RunTool("solve '" + Write("clash.tsy", clash) + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "{\"type\":\"Sudoku\",\"layout\":4,\"n\":4,\"solved\":false,\"multiple\":false,"
+              "\"rating\":0,\"difficulty\":\"Easy\",\"guess\":[0,0,0],\"level\":-1,"
+              "\"board\":null,\"solveOrder\":null}\n");
+}
+
+TEST_F(SolveCommand, BadInputGivesOneLineOnStandardErrorAndExitTwo) {
+    std::string shortRow = kFourByFour;
+    shortRow.replace(shortRow.find("1,2,3,4"), 7, "1,2,3");
+    const struct {
+        std::string arguments;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"solve '" + Write("short.tsy", shortRow) + "'", "/dev/null", "Input file is not valid. File not loaded."},
+        {"solve '" + (folder_ / "missing.tsy").string() + "'", "/dev/null", "cannot open"},
+        {"solve -", Write("junk.bin", std::string("\x00\xff<Row>", 7)), "Input file is not valid"},
+        {"solve", "/dev/null", "usage: tessaly-cli solve"},
+        {"solve --bogus x.tsy", "/dev/null", "usage: tessaly-cli solve"},
+        {"frobnicate", "/dev/null", "usage:"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+}  // namespace
