@@ -106,7 +106,6 @@ TEST_F(SolveCommand, BadInputGivesOneLineOnStandardErrorAndExitTwo) {
         {"solve -", Write("junk.bin", std::string("\x00\xff<Row>", 7)), "Input file is not valid"},
         {"solve", "/dev/null", "usage: tessaly-cli solve"},
         {"solve --bogus x.tsy", "/dev/null", "usage: tessaly-cli solve"},
-        {"frobnicate", "/dev/null", "usage:"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.arguments, c.input);

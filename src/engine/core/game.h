@@ -8,6 +8,7 @@
 #include "engine/core/grid_layout.h"
 #include "engine/core/puzzle.h"
 #include "engine/core/random_source.h"
+#include "engine/generator/generator_state.h"
 #include "engine/solver/solver_state.h"
 
 namespace tessaly {
@@ -16,6 +17,7 @@ struct Game {
     GridLayout layout;
     Puzzle puzzle;
     SolverState solver;
+    GeneratorState generator;
     RandomSource random;
 };
 

@@ -68,6 +68,17 @@ public:
         return items_[static_cast<std::size_t>((row - 1) * columns_ + (column - 1))].value;
     }
 
+    // The element at a 0-based row-major index, (row - 1) * Columns() + (column - 1): the same
+    // numbering as the solver's flat cell index.
+    T& AtIndex(int index) {
+        assert(index >= 0 && index < rows_ * columns_);
+        return items_[static_cast<std::size_t>(index)].value;
+    }
+    const T& AtIndex(int index) const {
+        assert(index >= 0 && index < rows_ * columns_);
+        return items_[static_cast<std::size_t>(index)].value;
+    }
+
     bool operator==(const Grid1&) const = default;
 
 private:
