@@ -2,8 +2,6 @@
 // run as the real program.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,33 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "tool_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the tool through the shell with the given arguments (already quoted) and input file.
-ToolRun RunTool(const std::string& arguments, const std::string& input = "/dev/null") {
-    const fs::path errFile = fs::temp_directory_path() / ("tessaly-cli-err-" + std::to_string(::getpid()));
-    const std::string command = std::string("'") + TESSALY_CLI + "' " + arguments + " < '" + input +
-                                "' 2> '" + errFile.string() + "'";
-    ToolRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    std::getline(err, run.err, '\0');
-    fs::remove(errFile);
-    return run;
-}
+using tessaly::testing::RunTool;
+using tessaly::testing::ToolRun;
 
 class SolveCommand : public ::testing::Test {
 protected:

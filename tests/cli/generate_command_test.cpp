@@ -1,0 +1,120 @@
+// `tessaly-cli generate`, run as the real program: files that read back as asked, reproducible
+// seeds, the message when generation fails, and usage errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "cli/solve_command.h"
+#include "tool_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tessaly::testing::RunTool;
+using tessaly::testing::ToolRun;
+
+class GenerateCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("tessaly-generate-test-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Field(const std::string& json, const std::string& key) {
+    const std::size_t at = json.find("\"" + key + "\":");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + key.size() + 3;
+    return json.substr(start, json.find_first_of(",}", start) - start);
+}
+
+TEST_F(GenerateCommand, WritesNamedFilesThatReadBackUniqueWithTheRating) {
+    const struct {
+        const char* arguments;
+        const char* name;
+        const char* rating;
+    } cases[] = {
+        {"--type sudoku --layout 9 --difficulty hard", "sudoku-9x9-hard-001.tsy", "2"},
+        {"--type sudokux --layout 126 --difficulty difficult", "sudokux-12x12-6x2-difficult-001.tsy", "3"},
+        {"--type tridoku --layout 9 --difficulty average", "tridoku-9x9-average-001.tsy", "1"},
+        {"--type sudoku --layout 6 --difficulty easy", "sudoku-6x6-easy-001.tsy", "0"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunTool(std::string("generate ") + c.arguments + " --seed 7 --out '" + folder_.string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Generating a suitable puzzle..."), std::string::npos) << run.err;
+        const fs::path file = folder_ / c.name;
+        ASSERT_TRUE(fs::exists(file)) << c.name;
+        const std::string text = ReadAll(file);
+        EXPECT_EQ(text.find("CurrentStatus"), std::string::npos);
+        std::string error;
+        const std::string json = tessaly::cli::SolvePuzzleFileText(text, true, error);
+        EXPECT_EQ(Field(json, "solved"), "true") << c.name;
+        EXPECT_EQ(Field(json, "multiple"), "false") << c.name;
+        EXPECT_EQ(Field(json, "rating"), c.rating) << c.name;
+    }
+}
+
+TEST_F(GenerateCommand, ASeedRepeatsTheRunAndNothingIsOverwritten) {
+    const std::string arguments = "generate --type sudoku --layout 8 --difficulty average --seed 99 --count 3";
+    const ToolRun first = RunTool(arguments);
+    const ToolRun second = RunTool(arguments);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 3 * 19);  // 19 lines each
+    EXPECT_NE(first.err.find("3/3 puzzles"), std::string::npos) << first.err;
+
+    const std::string toFolder = arguments + " --out '" + folder_.string() + "'";
+    ASSERT_EQ(RunTool(toFolder).exitCode, 0);
+    ASSERT_EQ(RunTool(toFolder).exitCode, 0);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"sudoku-8x8-average-001.tsy", "sudoku-8x8-average-002.tsy",
+                                            "sudoku-8x8-average-003.tsy", "sudoku-8x8-average-001-2.tsy",
+                                            "sudoku-8x8-average-002-2.tsy", "sudoku-8x8-average-003-2.tsy"}));
+    EXPECT_EQ(ReadAll(folder_ / "sudoku-8x8-average-001.tsy"), ReadAll(folder_ / "sudoku-8x8-average-001-2.tsy"));
+}
+
+TEST_F(GenerateCommand, ThreeFailedCallsGiveTheGamesMessage) {
+    // Every 4x4 Sudoku is solved by singles alone: it is never Difficult.
+    const ToolRun run = RunTool("generate --type sudoku --layout 4 --difficulty difficult --seed 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Unable to generate a puzzle that matches the grid size and difficulty you have "
+                           "selected.\n\nPlease choose a different difficulty level and try again.\n"),
+              std::string::npos)
+        << run.err;
+}
+
+TEST_F(GenerateCommand, WrongArgumentsGiveTheUsageLine) {
+    for (const char* arguments : {
+             "generate --type tridoku --layout 6 --difficulty easy",
+             "generate --type kakuro --layout 9 --difficulty easy",
+             "generate --type sudoku --layout 11 --difficulty easy",
+             "generate --type sudoku --layout 9 --difficulty extreme",
+             "generate --type sudoku --layout 9",
+             "generate --type sudoku --layout 9 --difficulty easy --count 0",
+             "generate --type sudoku --layout 9 --difficulty easy --seed -4",
+             "generate --type sudoku --layout 9 --difficulty easy --count",
+         }) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("usage: tessaly-cli generate", 0), 0u) << arguments << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+}  // namespace
