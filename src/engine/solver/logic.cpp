@@ -1,6 +1,7 @@
 // Placement, naked and hidden singles, naked sets and the logic phase.
 #include "engine/solver/logic.h"
 
+#include <array>
 #include <cassert>
 
 #include "engine/core/symbols.h"
@@ -65,30 +66,61 @@ void PlaceNakedSingles(SolverState& s) {
     }
 }
 
+namespace {
+
+// A unit's member masks copied into one small contiguous block, so that the scans below read
+// them without chasing cell indices. Reloaded after any placement, which may change them.
+struct UnitMasks {
+    std::array<uint16_t, kMaxNumber> mask{};
+    std::array<bool, kMaxNumber> placed{};
+
+    void Load(const Level& l, const std::array<int16_t, 15>& members, int n) {
+        for (int slot = 0; slot < n; ++slot) {
+            const CellState& state = l.cells[Index(members[Index(slot)])];
+            mask[Index(slot)] = state.nCandidates;
+            placed[Index(slot)] = state.bPlaced;
+        }
+    }
+};
+
+}  // namespace
+
 void PlaceHiddenSingles(SolverState& s) {
     Level& l = s.At(s.nLevel);
+    UnitMasks unit;
     for (int u = 0; u < s.tables.units; ++u) {
         const auto& members = s.tables.unitMembers[Index(u)];
+        bool stale = true;
+        uint16_t placedBits = 0;  // numbers already placed in the unit
+        uint16_t once = 0;        // numbers held by at least one unplaced member
+        uint16_t twice = 0;       // numbers held by two or more unplaced members
         for (int number = 1; number <= s.n; ++number) {
-            const auto bit = static_cast<uint16_t>(NumberToBit(number));
-            int found = -1;
-            bool decided = false;  // already placed here, or a second place exists
-            for (int slot = 0; slot < s.n; ++slot) {
-                const int member = members[Index(slot)];
-                const CellState& state = l.cells[Index(member)];
-                if ((state.nCandidates & bit) == 0) continue;
-                if (state.bPlaced || found != -1) {
-                    decided = true;
-                    break;
+            if (stale) {
+                unit.Load(l, members, s.n);
+                placedBits = once = twice = 0;
+                for (int slot = 0; slot < s.n; ++slot) {
+                    const uint16_t m = unit.mask[Index(slot)];
+                    if (unit.placed[Index(slot)]) {
+                        placedBits = static_cast<uint16_t>(placedBits | m);
+                    } else {
+                        twice = static_cast<uint16_t>(twice | (once & m));
+                        once = static_cast<uint16_t>(once | m);
+                    }
                 }
-                found = member;
+                stale = false;
             }
-            if (decided) continue;
-            if (found == -1) {
+            // Scanning the members in slot order stops with nothing to do at a placed member
+            // holding the number or at a second unplaced one; both are order-free facts.
+            const auto bit = static_cast<uint16_t>(NumberToBit(number));
+            if ((placedBits & bit) != 0 || (twice & bit) != 0) continue;
+            if ((once & bit) == 0) {
                 l.bContradiction = true;
-            } else {
-                PlaceNumber(s, found, bit, s.nLevel);
+                continue;
             }
+            int slot = 0;
+            while (unit.placed[Index(slot)] || (unit.mask[Index(slot)] & bit) == 0) ++slot;
+            PlaceNumber(s, members[Index(slot)], bit, s.nLevel);
+            stale = true;
         }
     }
 }
@@ -96,14 +128,15 @@ void PlaceHiddenSingles(SolverState& s) {
 bool EliminateNakedSets(SolverState& s) {
     Level& l = s.At(s.nLevel);
     bool changed = false;
+    UnitMasks unit;
     for (int u = 0; u < s.tables.units; ++u) {
         if (l.units[Index(u)].bComplete) continue;
         const auto& members = s.tables.unitMembers[Index(u)];
         const int remaining = CountBits(l.units[Index(u)].nUnplaced);
+        unit.Load(l, members, s.n);
         for (int j = 0; j < s.n; ++j) {
-            const CellState& owner = l.cells[Index(members[Index(j)])];
-            if (owner.bPlaced) continue;
-            const uint16_t m = owner.nCandidates;
+            if (unit.placed[Index(j)]) continue;
+            const uint16_t m = unit.mask[Index(j)];
             const int k = CountBits(m);
             if (k == remaining) continue;
 
@@ -111,11 +144,10 @@ bool EliminateNakedSets(SolverState& s) {
             uint16_t marked = 0;  // bit per slot
             int count = 0;
             for (int slot = 0; slot < s.n; ++slot) {
-                const uint16_t mask = l.cells[Index(members[Index(slot)])].nCandidates;
-                if ((mask & m) != 0 && (mask & ~m) == 0) {
-                    marked = static_cast<uint16_t>(marked | (1u << slot));
-                    ++count;
-                }
+                const uint16_t mask = unit.mask[Index(slot)];
+                const bool inside = (mask & m) != 0 && (mask & ~m) == 0;
+                marked = static_cast<uint16_t>(marked | (static_cast<unsigned>(inside) << slot));
+                count += inside;
             }
             if (count != k) continue;
 
@@ -127,8 +159,10 @@ bool EliminateNakedSets(SolverState& s) {
                 if (reduced == state.nCandidates) continue;
                 if (IsSingleBit(reduced, s.n)) {
                     PlaceNumber(s, member, reduced, s.nLevel);
+                    unit.Load(l, members, s.n);
                 } else {
                     state.nCandidates = reduced;
+                    unit.mask[Index(slot)] = reduced;
                 }
                 changed = true;
             }
