@@ -91,9 +91,10 @@ class Geometry:
 def backtrack(geo, board, limit, rng=None, node_limit=None):
     """Counts solutions up to `limit`; returns (count, first solution or None).
 
-    Plain depth-first search on the cell with the fewest options.  With `rng`
-    the values are tried in random order (used to fill grids).  Returns
-    (None, None) when `node_limit` nodes were used up.
+    Plain depth-first search that branches either on the empty cell with the
+    fewest options or on the unit and number with the fewest places, whichever
+    is smaller.  With `rng` the choices are tried in random order (used to fill
+    grids).  Returns (None, None) when `node_limit` nodes were used up.
     """
     n, full = geo.n, geo.full
     used = [0] * len(geo.units)
@@ -105,7 +106,6 @@ def backtrack(geo, board, limit, rng=None, node_limit=None):
                 if used[u] & (1 << (v - 1)):
                     return 0, None
                 used[u] |= 1 << (v - 1)
-    empties = [(r, c) for (r, c) in geo.cells if grid[r][c] == 0]
     state = {"count": 0, "first": None, "nodes": 0}
 
     def options(cell):
@@ -114,53 +114,73 @@ def backtrack(geo, board, limit, rng=None, node_limit=None):
             m &= ~used[u]
         return m
 
-    def rec(remaining):
+    def set_cell(cell, v):
+        r, c = cell
+        grid[r][c] = v
+        for u in geo.cell_units[cell]:
+            used[u] |= 1 << (v - 1)
+
+    def clear_cell(cell, v):
+        r, c = cell
+        grid[r][c] = 0
+        for u in geo.cell_units[cell]:
+            used[u] &= ~(1 << (v - 1))
+
+    def rec():
         state["nodes"] += 1
         if node_limit is not None and state["nodes"] > node_limit:
             raise TimeoutError
-        if not remaining:
+        opts = {}
+        best_moves, best_k = None, n + 1
+        for cell in geo.cells:
+            if grid[cell[0]][cell[1]] == 0:
+                m = options(cell)
+                opts[cell] = m
+                k = bin(m).count("1")
+                if k < best_k:
+                    best_k = k
+                    best_moves = [(cell, v) for v in range(1, n + 1)
+                                  if m & (1 << (v - 1))]
+                    if k == 0:
+                        return False
+        if not opts:
             state["count"] += 1
             if state["first"] is None:
                 state["first"] = [row[:] for row in grid]
             return state["count"] >= limit
-        best, best_mask, best_k = None, 0, n + 1
-        for idx, cell in enumerate(remaining):
-            m = options(cell)
-            k = bin(m).count("1")
-            if k < best_k:
-                best, best_mask, best_k = idx, m, k
-                if k <= 1:
-                    break
-        if best_k == 0:
-            return False
-        cell = remaining[best]
-        rest = remaining[:best] + remaining[best + 1:]
-        values = [v for v in range(1, n + 1) if best_mask & (1 << (v - 1))]
+        if best_k > 1:
+            for u in range(1, len(geo.units)):
+                missing = full & ~used[u]
+                for v in range(1, n + 1):
+                    bit = 1 << (v - 1)
+                    if not missing & bit:
+                        continue
+                    places = [cell for cell in geo.units[u]
+                              if cell in opts and opts[cell] & bit]
+                    if len(places) < best_k:
+                        best_k = len(places)
+                        best_moves = [(cell, v) for cell in places]
+                        if best_k == 0:
+                            return False
         if rng is not None:
-            rng.shuffle(values)
-        r, c = cell
-        for v in values:
-            bit = 1 << (v - 1)
-            grid[r][c] = v
-            for u in geo.cell_units[cell]:
-                used[u] |= bit
-            stop = rec(rest)
-            for u in geo.cell_units[cell]:
-                used[u] &= ~bit
-            grid[r][c] = 0
+            rng.shuffle(best_moves)
+        for cell, v in best_moves:
+            set_cell(cell, v)
+            stop = rec()
+            clear_cell(cell, v)
             if stop:
                 return True
         return False
 
     try:
-        rec(empties)
+        rec()
     except TimeoutError:
         return None, None
     return state["count"], state["first"]
 
 
 def count_solutions(geo, board, limit=3):
-    return backtrack(geo, board, limit)
+    return backtrack(geo, board, limit, node_limit=200000)
 
 
 def full_grid(geo, rng):

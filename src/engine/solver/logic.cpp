@@ -18,6 +18,7 @@ void PlaceNumber(SolverState& s, int cell, uint16_t bit, int level) {
     Level& l = s.At(level);
     assert(!l.cells[Index(cell)].bPlaced);
     l.cells[Index(cell)] = {bit, true};
+    l.MarkChanged(s.tables.cellUnitBits[Index(cell)]);
     l.order[Index(l.nPlacedCount)] = static_cast<int16_t>(cell);
     ++l.nPlacedCount;
 
@@ -41,7 +42,10 @@ void PlaceNumber(SolverState& s, int cell, uint16_t bit, int level) {
                 }
                 continue;
             }
-            state.nCandidates &= static_cast<uint16_t>(~bit);
+            if ((state.nCandidates & bit) != 0) {
+                state.nCandidates &= static_cast<uint16_t>(~bit);
+                l.MarkChanged(s.tables.cellUnitBits[Index(member)]);
+            }
             if (state.nCandidates == 0) {
                 l.bContradiction = true;
                 return;
@@ -89,6 +93,9 @@ void PlaceHiddenSingles(SolverState& s) {
     Level& l = s.At(s.nLevel);
     UnitMasks unit;
     for (int u = 0; u < s.tables.units; ++u) {
+        const uint64_t unitBit = uint64_t{1} << u;
+        if ((l.hiddenSinglesDue & unitBit) == 0) continue;
+        l.hiddenSinglesDue &= ~unitBit;
         const auto& members = s.tables.unitMembers[Index(u)];
         bool stale = true;
         uint16_t placedBits = 0;  // numbers already placed in the unit
@@ -130,6 +137,9 @@ bool EliminateNakedSets(SolverState& s) {
     bool changed = false;
     UnitMasks unit;
     for (int u = 0; u < s.tables.units; ++u) {
+        const uint64_t unitBit = uint64_t{1} << u;
+        if ((l.nakedSetsDue & unitBit) == 0) continue;
+        l.nakedSetsDue &= ~unitBit;
         if (l.units[Index(u)].bComplete) continue;
         const auto& members = s.tables.unitMembers[Index(u)];
         const int remaining = CountBits(l.units[Index(u)].nUnplaced);
@@ -163,6 +173,7 @@ bool EliminateNakedSets(SolverState& s) {
                 } else {
                     state.nCandidates = reduced;
                     unit.mask[Index(slot)] = reduced;
+                    l.MarkChanged(s.tables.cellUnitBits[Index(member)]);
                 }
                 changed = true;
             }

@@ -13,6 +13,7 @@ void InitSolver(Game& game) {
         BuildUnitTables(tables, type, game.layout);
     }
     Level& level0 = s.At(0);
+    level0.MarkChanged(~uint64_t{0});
     for (int u = 0; u < tables.units; ++u) {
         level0.units[static_cast<std::size_t>(u)] = {s.allCandidates, false};
     }

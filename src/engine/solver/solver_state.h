@@ -30,6 +30,16 @@ struct Level {
     std::array<CellState, kMaxCells> cells;
     std::array<UnitState, kMaxUnits> units;
     std::array<int16_t, kMaxCells> order;  // LevelOrder: cell indices, 1..nPlacedCount filled
+    // Units whose members changed since the hidden-singles pass, or the naked-sets pass, last
+    // looked at them. A unit that pass left unchanged and that has not changed since gives that
+    // pass nothing to do, so it is skipped: the speed-up leaves every result as it was.
+    uint64_t hiddenSinglesDue = 0;
+    uint64_t nakedSetsDue = 0;
+
+    void MarkChanged(uint64_t units) {
+        hiddenSinglesDue |= units;
+        nakedSetsDue |= units;
+    }
 };
 
 // The search is cut off once a branch takes the top level index past this.

@@ -148,6 +148,7 @@ void BuildUnitTables(UnitTables& t, PuzzleType type, const GridLayout& layout) {
         }
     }
     t.cellUnits.assign(static_cast<std::size_t>(t.cells), {});
+    t.cellUnitBits.assign(static_cast<std::size_t>(t.cells), 0);
     for (int r = 1; r <= t.rows; ++r) {
         for (int c = 1; c <= t.n; ++c) {
             for (int slot = 1; slot <= kMaxUnitSlots; ++slot) {
@@ -155,6 +156,9 @@ void BuildUnitTables(UnitTables& t, PuzzleType type, const GridLayout& layout) {
                 t.cellUnits[static_cast<std::size_t>(t.CellIndex(r, c))]
                            [static_cast<std::size_t>(slot - 1)] =
                     static_cast<int16_t>(u == kEmptySlot ? kEmptySlot : u - 1);
+                if (u != kEmptySlot) {
+                    t.cellUnitBits[static_cast<std::size_t>(t.CellIndex(r, c))] |= uint64_t{1} << (u - 1);
+                }
             }
         }
     }

@@ -12,7 +12,7 @@
 namespace tessaly {
 
 inline constexpr int kMaxCells = 225;    // 15x15; a 9-symbol Tridoku has 162 triangles
-inline constexpr int kMaxUnits = 54;     // Tridoku 9: 6N
+inline constexpr int kMaxUnits = 54;     // Tridoku 9: 6N; a unit set fits one 64-bit mask
 inline constexpr int kMaxUnitSlots = 5;  // row, column, block and the two Sudoku-X diagonals
 
 // An element of Units: slots 1..N hold the members, the rest (-1, -1).
@@ -46,6 +46,7 @@ struct UnitTables {
 
     std::vector<std::array<int16_t, 15>> unitMembers;          // [unit][slot-1] -> cell index
     std::vector<std::array<int16_t, kMaxUnitSlots>> cellUnits;  // [cell][slot-1] -> unit index or -1
+    std::vector<uint64_t> cellUnitBits;  // [cell] -> bit u set for each unit index u of the cell
 
     [[nodiscard]] int CellIndex(int row, int column) const { return (row - 1) * n + (column - 1); }
     [[nodiscard]] CellRef CellAt(int index) const {
