@@ -75,8 +75,9 @@ namespace {
 // A unit's member masks copied into one small contiguous block, so that the scans below read
 // them without chasing cell indices. Reloaded after any placement, which may change them.
 struct UnitMasks {
-    std::array<uint16_t, kMaxNumber> mask{};
-    std::array<bool, kMaxNumber> placed{};
+    // Sixteen lanes, the unused ones 0, so that fixed-length loops over them vectorise.
+    std::array<uint16_t, 16> mask{};
+    std::array<bool, 16> placed{};
 
     void Load(const Level& l, const std::array<int16_t, 15>& members, int n) {
         for (int slot = 0; slot < n; ++slot) {
@@ -150,16 +151,19 @@ bool EliminateNakedSets(SolverState& s) {
             const int k = CountBits(m);
             if (k == remaining) continue;
 
-            // Members whose candidates all lie inside m, placed or not, the owner included.
-            uint16_t marked = 0;  // bit per slot
+            // Members whose candidates all lie inside m, placed or not, the owner included. An
+            // empty lane has no candidate and is never inside.
             int count = 0;
-            for (int slot = 0; slot < s.n; ++slot) {
-                const uint16_t mask = unit.mask[Index(slot)];
-                const bool inside = (mask & m) != 0 && (mask & ~m) == 0;
-                marked = static_cast<uint16_t>(marked | (static_cast<unsigned>(inside) << slot));
-                count += inside;
+            for (std::size_t lane = 0; lane < 16; ++lane) {
+                const uint16_t mask = unit.mask[lane];
+                count += static_cast<int>((mask & m) != 0) & static_cast<int>((mask & ~m) == 0);
             }
             if (count != k) continue;
+            uint16_t marked = 0;  // bit per slot
+            for (int slot = 0; slot < s.n; ++slot) {
+                const uint16_t mask = unit.mask[Index(slot)];
+                if ((mask & m) != 0 && (mask & ~m) == 0) marked = static_cast<uint16_t>(marked | (1u << slot));
+            }
 
             for (int slot = 0; slot < s.n; ++slot) {
                 if ((marked & (1u << slot)) != 0) continue;
