@@ -5,10 +5,16 @@ How to rerun (from the repository root):
 
     python3 tests/oracle/make_cases.py            # rewrites tests/data/solve/
     python3 tests/oracle/make_cases.py --check    # also runs tessaly-cli on every case
+    python3 tests/oracle/make_cases.py --check-only [--cli PATH]   # only compare
 
 The script is deterministic: every random choice comes from random.Random
 seeded with SEED and the case's name, so a rerun writes the same files.  It
-takes a few minutes (the reference solver is slow on purpose).
+takes about five minutes (the reference solver is slow on purpose).
+
+Every type and layout gets a uniquely solvable puzzle of each rating it can
+have.  Unique 4x4 puzzles are almost always solved by the opening pass: trying
+every subset of givens of a few grids finds only "Easy" for 4x4 Sudoku and
+only "Easy" and "Average" for 4x4 Sudoku-X.
 
 For each case NAME it writes
     NAME.tsy       the puzzle file, CR LF line ends, as the game's writer makes it
@@ -31,6 +37,7 @@ import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 import literal_solver as ls  # noqa: E402
@@ -38,7 +45,9 @@ import literal_solver as ls  # noqa: E402
 SEED = 20251
 REPO = os.path.dirname(os.path.dirname(HERE))
 OUT_DIR = os.path.join(REPO, "tests", "data", "solve")
-CLI = os.path.join(REPO, "build-dev", "src", "cli", "tessaly-cli")
+CLI_CANDIDATES = [os.path.join(REPO, "build-dev", "cli", "tessaly-cli"),
+                  os.path.join(REPO, "build-dev", "src", "cli", "tessaly-cli")]
+CLI = next((p for p in CLI_CANDIDATES if os.path.exists(p)), CLI_CANDIDATES[0])
 
 TYPE_TAGS = {ls.SUDOKU: "sudoku", ls.SUDOKU_X: "sudokux", ls.TRIDOKU: "tridoku"}
 RATING_TAGS = ["easy", "average", "hard", "difficult"]
@@ -91,89 +100,97 @@ class Geometry:
 def backtrack(geo, board, limit, rng=None, node_limit=None):
     """Counts solutions up to `limit`; returns (count, first solution or None).
 
-    Plain depth-first search that branches either on the empty cell with the
-    fewest options or on the unit and number with the fewest places, whichever
-    is smaller.  With `rng` the choices are tried in random order (used to fill
-    grids).  Returns (None, None) when `node_limit` nodes were used up.
+    Depth-first search over candidate masks: after every choice it fills cells
+    with one candidate and numbers with one place in a unit until nothing more
+    follows, then branches on the open cell with the fewest candidates.  With
+    `rng` the candidates are tried in random order (used to fill grids).
+    Returns (None, None) when `node_limit` nodes were used up.
     """
     n, full = geo.n, geo.full
-    used = [0] * len(geo.units)
-    grid = [row[:] for row in board]
+    width = geo.n
+    cells = len(geo.cells)
+    units = [[r * width + c for (r, c) in members] for members in geo.units[1:]]
+    peers = [set() for _ in range(cells)]
+    for members in units:
+        for i in members:
+            peers[i].update(members)
+    for i in range(cells):
+        peers[i].discard(i)
+    peers = [sorted(p) for p in peers]
+    bits = [1 << b for b in range(n)]
+
+    def single(m):
+        return m != 0 and m & (m - 1) == 0
+
+    def propagate(cand, done):
+        changed = True
+        while changed:
+            changed = False
+            for i in range(cells):
+                m = cand[i]
+                if m == 0:
+                    return False
+                if not done[i] and single(m):
+                    done[i] = True
+                    changed = True
+                    for p in peers[i]:
+                        if cand[p] & m:
+                            if done[p]:
+                                return False
+                            cand[p] &= ~m
+                            if cand[p] == 0:
+                                return False
+            for members in units:
+                for bit in bits:
+                    where = [i for i in members if cand[i] & bit]
+                    if not where:
+                        return False
+                    if len(where) == 1 and cand[where[0]] != bit:
+                        cand[where[0]] = bit
+                        changed = True
+        return True
+
+    cand = [full] * cells
     for (r, c) in geo.cells:
-        v = grid[r][c]
-        if v:
-            for u in geo.cell_units[(r, c)]:
-                if used[u] & (1 << (v - 1)):
-                    return 0, None
-                used[u] |= 1 << (v - 1)
+        if board[r][c]:
+            cand[r * width + c] = 1 << (board[r][c] - 1)
     state = {"count": 0, "first": None, "nodes": 0}
 
-    def options(cell):
-        m = full
-        for u in geo.cell_units[cell]:
-            m &= ~used[u]
-        return m
-
-    def set_cell(cell, v):
-        r, c = cell
-        grid[r][c] = v
-        for u in geo.cell_units[cell]:
-            used[u] |= 1 << (v - 1)
-
-    def clear_cell(cell, v):
-        r, c = cell
-        grid[r][c] = 0
-        for u in geo.cell_units[cell]:
-            used[u] &= ~(1 << (v - 1))
-
-    def rec():
+    def rec(cand, done):
         state["nodes"] += 1
         if node_limit is not None and state["nodes"] > node_limit:
             raise TimeoutError
-        opts = {}
-        best_moves, best_k = None, n + 1
-        for cell in geo.cells:
-            if grid[cell[0]][cell[1]] == 0:
-                m = options(cell)
-                opts[cell] = m
-                k = bin(m).count("1")
-                if k < best_k:
-                    best_k = k
-                    best_moves = [(cell, v) for v in range(1, n + 1)
-                                  if m & (1 << (v - 1))]
-                    if k == 0:
-                        return False
-        if not opts:
+        if not propagate(cand, done):
+            return False
+        best, best_k = None, n + 1
+        for i in range(cells):
+            k = bin(cand[i]).count("1")
+            if 1 < k < best_k:
+                best, best_k = i, k
+        if best is None:
             state["count"] += 1
             if state["first"] is None:
-                state["first"] = [row[:] for row in grid]
+                state["first"] = [[cand[r * width + c].bit_length()
+                                   for c in range(width)]
+                                  for r in range(geo.rows)]
             return state["count"] >= limit
-        if best_k > 1:
-            for u in range(1, len(geo.units)):
-                missing = full & ~used[u]
-                for v in range(1, n + 1):
-                    bit = 1 << (v - 1)
-                    if not missing & bit:
-                        continue
-                    places = [cell for cell in geo.units[u]
-                              if cell in opts and opts[cell] & bit]
-                    if len(places) < best_k:
-                        best_k = len(places)
-                        best_moves = [(cell, v) for cell in places]
-                        if best_k == 0:
-                            return False
+        values = [bit for bit in bits if cand[best] & bit]
         if rng is not None:
-            rng.shuffle(best_moves)
-        for cell, v in best_moves:
-            set_cell(cell, v)
-            stop = rec()
-            clear_cell(cell, v)
-            if stop:
+            rng.shuffle(values)
+        for bit in values:
+            trial = cand[:]
+            trial[best] = bit
+            if rec(trial, done[:]):
                 return True
         return False
 
+    # Clues that clash with each other leave no solution.
+    for (r, c) in geo.cells:
+        v = board[r][c]
+        if v and any(board[p // width][p % width] == v for p in peers[r * width + c]):
+            return 0, None
     try:
-        rec()
+        rec(cand, [False] * cells)
     except TimeoutError:
         return None, None
     return state["count"], state["first"]
@@ -260,6 +277,10 @@ def givens_of(board):
 def removal_path(geo, grid, rng):
     """Removes givens in random order while the solution stays unique.
 
+    Uniqueness along the way is the reference solver's verdict (the brute-force
+    counter is far slower); the states that become cases are confirmed by the
+    counter afterwards.
+
     Returns the list of (puzzle, rating) states along the way, the full grid
     first and the final (minimal) puzzle last.
     """
@@ -270,12 +291,10 @@ def removal_path(geo, grid, rng):
     for (r, c) in order:
         keep = board[r][c]
         board[r][c] = 0
-        count, _ = count_solutions(geo, board, 2)
-        if count == 1:
-            verdict = Verdict(geo, board, True)
-            if verdict.solved and not verdict.multiple:
-                states.append(([row[:] for row in board], verdict.rating))
-                continue
+        verdict = Verdict(geo, board, True)
+        if verdict.solved and not verdict.multiple:
+            states.append(([row[:] for row in board], verdict.rating))
+            continue
         board[r][c] = keep
     return states
 
@@ -312,6 +331,21 @@ def make_rated(writer, geo, minimal_store, tries):
             found.setdefault(rating, board)
         if len(found) == 4:
             break
+    if len(found) < 4 and len(geo.cells) <= 16:
+        # Rare ratings of the smallest grids: try every subset of givens of a
+        # few grids, fewest givens first.
+        masks = sorted(range(1 << len(geo.cells)), key=lambda m: (bin(m).count("1"), m))
+        for grid in [full_grid(geo, rng) for _ in range(3)]:
+            for mask in masks:
+                board = geo.empty_board()
+                for i, (r, c) in enumerate(geo.cells):
+                    if mask >> i & 1:
+                        board[r][c] = grid[r][c]
+                v = Verdict(geo, board, True)
+                if v.solved and not v.multiple and v.rating not in found:
+                    found[v.rating] = board
+            if len(found) == 4:
+                break
     for rating in sorted(found):
         board = found[rating]
         confirm_unique(geo, board, rating)
@@ -325,7 +359,7 @@ def make_two_solutions(writer, geo, minimal_store):
     for grid, states in minimal_store[(geo.ptype, geo.code)]:
         # From the sparsest unique puzzles back to the denser ones: one given
         # less leaves exactly two solutions.
-        for board, _ in reversed(states[-6:]):
+        for board, _ in reversed(states[-20:]):
             cells = givens_of(board)
             rng.shuffle(cells)
             for (r, c) in cells:
@@ -397,12 +431,12 @@ def make_clashes(writer, store):
     # 9x9 Sudoku: two equal clues in one row, on an otherwise easy puzzle.
     geo = Geometry(ls.SUDOKU, 9)
     grid, states = store[(ls.SUDOKU, 9)][0]
-    board = [row[:] for row in states[len(states) // 3][0]]
-    r = 4
+    board = [row[:] for row in states[len(states) // 2][0]]
+    r = next(r for r in range(9) if 0 in board[r] and any(board[r]))
     empties = [c for c in range(9) if board[r][c] == 0]
     filled = [c for c in range(9) if board[r][c] != 0]
     make_clash(writer, "sudoku9_clash_row", geo, board,
-               [(r, empties[0], board[r][filled[0]])])
+               [(r, empties[-1], board[r][filled[0]])])
 
     # 9x9 Sudoku: equal clues in one column, nothing else on the board.
     board = geo.empty_board()
@@ -419,25 +453,17 @@ def make_clashes(writer, store):
     board[6][6] = 3
     make_clash(writer, "sudoku126_clash_block", geo, board, [])
 
-    # 9x9 Sudoku-X: equal clues on the main diagonal only, in a full puzzle.
+    # 9x9 Sudoku-X: equal clues on the main diagonal only, in a minimal puzzle.
     geo = Geometry(ls.SUDOKU_X, 9)
     grid, states = store[(ls.SUDOKU_X, 9)][0]
     board = [row[:] for row in states[-1][0]]
-    for (r, c) in [(0, 0), (8, 8)]:
-        board[r][c] = 0
-    value = None
-    for v in range(1, 10):
-        if geo.can_place(board, 0, 0, v):
-            board[0][0] = v
-            ok = geo.can_place(board, 8, 8, v) is False and all(
-                board[8][k] != v for k in range(9)) and all(
-                board[k][8] != v for k in range(9)) and all(
-                board[rr][cc] != v for rr in range(6, 9) for cc in range(6, 9))
-            board[0][0] = 0
-            if ok:
-                value = v
-                break
-    assert value is not None
+    board[0][0] = board[8][8] = 0
+    # A number that (0, 0) may take and that clashes at (8, 8) only through
+    # the main diagonal it shares with (0, 0).
+    corner = [board[8][k] for k in range(9)] + [board[k][8] for k in range(9)] + [
+        board[rr][cc] for rr in range(6, 9) for cc in range(6, 9)]
+    value = next(v for v in range(1, 10)
+                 if geo.can_place(board, 0, 0, v) and v not in corner)
     make_clash(writer, "sudokux9_clash_diagonal", geo, board,
                [(0, 0, value), (8, 8, value)])
 
@@ -504,7 +530,7 @@ def generate():
                          (ls.TRIDOKU, TRIDOKU_CODES)):
         for code in codes:
             geo = Geometry(ptype, code)
-            tries = 12 if geo.n <= 6 else 3
+            tries = {4: 300, 6: 80, 8: 20, 9: 20, 10: 10}.get(geo.n, 4)
             got = make_rated(writer, geo, store, tries)
             missing = [RATING_TAGS[r] for r in range(4) if r not in got]
             if missing:
@@ -537,7 +563,8 @@ def generate():
 
     print("cut-off", flush=True)
     make_cut_off(writer, ls.SUDOKU, 9, 10, False)
-    make_cut_off(writer, ls.SUDOKU, 8, 6, True)
+    make_cut_off(writer, ls.SUDOKU, 126, 20, True)
+    make_cut_off(writer, ls.SUDOKU_X, 9, 8, True)
     make_cut_off(writer, ls.SUDOKU_X, 124, 30, False)
     make_cut_off(writer, ls.TRIDOKU, 9, 12, False)
 
