@@ -1,0 +1,294 @@
+// The square cell: its members, its colour rule and its painting.
+#include "game/board/square_cell.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <string>
+
+#include "game/board/cell_colors.h"
+#include "game/board/cell_text.h"
+#include "game/core/color_settings.h"
+#include "game/core/settings_store.h"
+#include "game/core/twips.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int32_t kInkGiven = 0x000000;   // black
+constexpr int32_t kInkPlayer = 0xFF0000;  // blue
+
+// Note label n sits in a grid of five columns and three rows: 1-5, 6-A, B-F.
+QRect NoteLabelRect(int n) {
+    return TwipsRect(((n - 1) % 5) * 120, ((n - 1) / 5) * 210, 120, 210);
+}
+
+}  // namespace
+
+sdCell::sdCell(const GameSession& session, int index, QWidget* parent)
+    : QWidget(parent), session_(session), m_nIndex(index) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_nHighlightColor = LoadInt32(settings::kSettings, settings::kColorCellHighlight);
+    SetBackground(session_.colors.nColorBackground);
+}
+
+void sdCell::SetBackground(int32_t color) {
+    const CellColors& colors = session_.colors;
+    if (color == colors.nColorBackground) color = NormalColor(colors, m_bIsPartOfSudokuX);
+    m_nBackColor = color;
+    int32_t painted = color;
+    if (m_bShaded) {
+        const auto shaded = ShadedColor(colors, color);
+        if (!shaded) return;  // the cell keeps the background it has
+        painted = *shaded;
+    }
+    m_nPaintedColor = painted;
+    update();
+}
+
+void sdCell::ShowNumber(int16_t nNumber) {
+    m_sNumberText = SymbolText(nNumber);
+    m_bNumberVisible = true;
+    update();
+}
+
+void sdCell::HideNoteLabels() {
+    m_bNoteVisible.fill(false);
+    update();
+}
+
+void sdCell::ClearNoteFlagsAndLabels() {
+    m_bNotes.fill(false);
+    HideNoteLabels();
+}
+
+bool sdCell::ShowsSymbolOf(int16_t nNumber) const {
+    return m_bNumberVisible && m_sNumberText == SymbolText(nNumber);
+}
+
+void sdCell::ToggleTypedNumber() {
+    if (ShowsSymbolOf(m_nCurrentNumber)) {
+        m_bNumberVisible = false;
+        update();
+    } else {
+        ShowNumber(m_nCurrentNumber);
+    }
+}
+
+bool sdCell::NoteVisible(int n) const {
+    return n >= 1 && n <= kMaxNumber && m_bNoteVisible[n];
+}
+
+bool sdCell::NoteFlag(int n) const {
+    return n >= 1 && n <= kMaxNumber && m_bNotes[n];
+}
+
+void sdCell::DeletePressed() {
+    if (!m_bIsStartingNumber && m_bNumberVisible) ClearNumber();
+    ClearNotes();
+}
+
+void sdCell::SetPartOfSudokuX(bool bIsPartOfSudokuX) {
+    m_bIsPartOfSudokuX = bIsPartOfSudokuX;
+    SetBackground(session_.colors.nColorBackground);
+}
+
+void sdCell::SetSolution(int16_t nNumber, bool bIsStartingNumber) {
+    m_nSolution = nNumber;
+    m_bIsStartingNumber = bIsStartingNumber;
+    SetBackground(session_.colors.nColorBackground);
+    ClearNoteFlagsAndLabels();
+    m_sNumberText = SymbolText(nNumber);
+    m_nNumberInk = bIsStartingNumber ? kInkGiven : kInkPlayer;
+    m_bNumberVisible = bIsStartingNumber;
+    m_bHighlightVisible = false;
+    update();
+}
+
+void sdCell::SetNotes(const NoteFlags& bNotesVisible) {
+    for (int n = 1; n <= bNotesVisible.size() && n <= kMaxNumber; ++n) {
+        m_bNotes[n] = bNotesVisible(n);
+    }
+}
+
+sdCell::NoteFlags sdCell::Notes() const {
+    NoteFlags flags(m_nMaxNumber);
+    for (int n = 1; n <= flags.size() && n <= kMaxNumber; ++n)
+        flags(n) = m_bNotes[n];
+    return flags;
+}
+
+void sdCell::ShowNotes() {
+    for (int n = 1; n <= kMaxNumber; ++n)
+        m_bNoteVisible[n] = !m_bNumberVisible && m_bNotes[n];
+    update();
+}
+
+void sdCell::SetManualEntry(bool bManual) {
+    if (bManual) ClearNoteFlagsAndLabels();
+}
+
+int16_t sdCell::CellValue() const {
+    return m_bNumberVisible ? SymbolValue(m_sNumberText) : int16_t{0};
+}
+
+void sdCell::SetCellValue(int16_t nNumber) {
+    if (nNumber != 0) {
+        ShowNumber(nNumber);
+    } else {
+        m_bNumberVisible = false;
+    }
+    ShowNotes();
+}
+
+void sdCell::SetMaxNumber(int16_t nNumber) {
+    m_nMaxNumber = nNumber;
+    ClearNoteFlagsAndLabels();
+    m_bNumberVisible = false;
+    update();
+}
+
+void sdCell::ResetCell() {
+    ClearNoteFlagsAndLabels();
+    if (m_bIsStartingNumber) {
+        ShowNumber(m_nSolution);
+    } else {
+        m_bNumberVisible = false;
+    }
+    SetBackground(session_.colors.nColorBackground);
+}
+
+bool sdCell::IsSolved() const {
+    return m_bNumberVisible && m_sNumberText == SymbolText(m_nSolution);
+}
+
+void sdCell::Solve() {
+    HideNoteLabels();
+    ShowNumber(m_nSolution);
+    SetBackground(session_.colors.nColorBackground);
+}
+
+void sdCell::ShowError() {
+    if (m_bNumberVisible && m_sNumberText != SymbolText(m_nSolution)) {
+        SetBackground(session_.colors.nColorError);
+    } else {
+        SetBackground(session_.colors.nColorBackground);
+    }
+}
+
+void sdCell::ShowHint() {
+    SetBackground(session_.colors.nColorCellHint);
+}
+
+void sdCell::SetHighlightVisible(bool bVisible) {
+    m_bHighlightVisible = bVisible;
+    update();
+}
+
+void sdCell::WriteNumber() {
+    if (m_bIsStartingNumber) return;
+    HideNoteLabels();
+    ShowNumber(m_nCurrentNumber);
+    SetBackground(session_.colors.nColorBackground);
+    if (m_nCurrentNumber == m_nSolution) emit SolvedCell(m_nIndex);
+}
+
+void sdCell::ToggleNote() {
+    if (m_bNumberVisible) return;
+    const int n = m_nCurrentNumber;
+    if (n >= 1 && n <= kMaxNumber) {
+        m_bNoteVisible[n] = !m_bNoteVisible[n];
+        m_bNotes[n] = !m_bNotes[n];
+    }
+    SetBackground(session_.colors.nColorBackground);
+}
+
+void sdCell::ClearNumber() {
+    HideNoteLabels();
+    m_bNumberVisible = false;
+    SetBackground(session_.colors.nColorBackground);
+}
+
+void sdCell::ClearNotes() {
+    if (m_bNumberVisible) return;
+    ClearNoteFlagsAndLabels();
+    SetBackground(session_.colors.nColorBackground);
+}
+
+void sdCell::EnterNumber() {
+    // The handlers of SolvedCell run first and may end with a board that no longer has this cell.
+    const QPointer<sdCell> self(this);
+    if (session_.game.puzzle.bManualPuzzle) {
+        ToggleTypedNumber();
+    } else if (session_.play.bClockRunning) {
+        WriteNumber();
+    }
+    if (self) emit HighlightCell(m_nIndex);
+}
+
+void sdCell::EnterNote() {
+    if (m_bIsStartingNumber) return;
+    if (session_.game.puzzle.bManualPuzzle) {
+        ToggleTypedNumber();
+    } else if (session_.play.bClockRunning) {
+        m_bNumberVisible = false;
+        ToggleNote();
+    }
+    emit HighlightCell(m_nIndex);
+}
+
+void sdCell::LeftClick() {
+    emit HighlightCell(m_nIndex);
+}
+
+void sdCell::RightClick() {}
+
+void sdCell::SetShadedBlock(bool bShaded) {
+    m_bShaded = bShaded;
+    SetBackground(m_nBackColor);
+}
+
+void sdCell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(m_nPaintedColor));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    QFont noteFont(QStringLiteral("Arial"));
+    noteFont.setPixelSize(PointsToPixels(8.25));
+    painter.setFont(noteFont);
+    painter.setPen(Qt::black);
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        if (m_bNoteVisible[n]) painter.drawText(NoteLabelRect(n), Qt::AlignCenter, SymbolText(n));
+    }
+
+    if (m_bNumberVisible) {
+        QFont numberFont(QStringLiteral("Arial"));
+        numberFont.setPixelSize(PointsToPixels(20.25));
+        painter.setFont(numberFont);
+        painter.setPen(ToQColor(m_nNumberInk));
+        painter.drawText(rect(), Qt::AlignCenter, m_sNumberText);
+    }
+
+    if (m_bHighlightVisible) {
+        // A 5-pixel border centred on the outline of a square slightly larger than the cell;
+        // the cell clips its outer half, so the notes along the edges stay readable.
+        QPen pen(ToQColor(m_nHighlightColor), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(TwipsRect(0, 0, 615, 615));
+    }
+}
+
+void sdCell::mousePressEvent(QMouseEvent* event) {
+    if (!TwipsRect(0, 0, 600, 600).contains(event->position().toPoint())) return;
+    if (event->button() == Qt::RightButton) {
+        RightClick();
+    } else {
+        LeftClick();
+    }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,38 @@
+// The game side of the state of the one puzzle in play: the engine's Game plus the play clock,
+// the window mode to resume and the cell colours. Created once by the program's entry (a test
+// makes its own) and handed by reference to the main window and its cells.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/game.h"
+#include "game/core/screen_mode.h"
+
+namespace tessaly {
+
+struct PlayState {
+    double dElapsedTime = 0;                // days; one second is 1/86400, penalties included
+    bool bClockRunning = false;             // written by SetScreenMode only
+    std::optional<ScreenMode> sResumeMode;  // the last mode set other than Unpause
+};
+
+// Colours are 0x00BBGGRR. The High colours paint cells inside the shaded ranges.
+struct CellColors {
+    int32_t nColorBackground = 0;
+    int32_t nColorCellHint = 0;
+    int32_t nColorError = 0;
+    int32_t nColorSudokuX = 0;
+    int32_t nColorHighBackground = 0;
+    int32_t nColorHighCellHint = 0;
+    int32_t nColorHighError = 0;
+    int32_t nColorHighSudokuX = 0;
+};
+
+struct GameSession {
+    Game game;
+    PlayState play;
+    CellColors colors;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,54 @@
+// The sections of the settings store and the keys of "Settings", each with the default its
+// reader uses when the key is missing. Some keys have two readers with different defaults; each
+// reader keeps its own, so a fresh installation plays with the defaults listed first.
+#pragma once
+
+namespace tessaly::settings {
+
+inline constexpr const char* kSettings = "Settings";
+inline constexpr const char* kNewPuzzle = "NewPuzzle";
+inline constexpr const char* kNewTridokuPuzzle = "NewTridokuPuzzle";
+
+struct Key {
+    const char* name;
+    const char* defaultText;  // as the reader it belongs to uses it
+};
+
+// Read by ReadColorSettings (colours are decimal 0x00BBGGRR values).
+inline constexpr Key kColorBackground{"ColorBackground", "16777215"};
+inline constexpr Key kColorCellHint{"ColorCellHint", "65280"};
+inline constexpr Key kColorError{"ColorError", "255"};
+inline constexpr Key kColorSudokuX{"ColorSudokuX", "9474192"};
+inline constexpr Key kColorHighBackground{"ColorHighBackground", "12648447"};
+inline constexpr Key kColorHighCellHint{"ColorHighCellHint", "49152"};
+inline constexpr Key kColorHighError{"ColorHighError", "192"};
+inline constexpr Key kColorHighSudokuX{"ColorHighSudokuX", "8421504"};
+
+// Read by each cell when it is created, for its cursor frame.
+inline constexpr Key kColorCellHighlight{"ColorCellHighlight", "33023"};
+
+// Read by ShadeBlocks.
+inline constexpr Key kShadeCurrentRanges{"ShadeCurrentRanges", "1"};
+
+// Read by the help commands: whether they cost time, and the seconds each one adds.
+inline constexpr Key kTimePenalties{"TimePenalties", "1"};
+inline constexpr Key kTimePenaltyHighlightError{"TimePenaltyHighlightError", "100"};
+inline constexpr Key kTimePenaltyShowCellNotes{"TimePenaltyShowCellNotes", "500"};
+inline constexpr Key kTimePenaltyHighlightNextCell{"TimePenaltyHighlightNextCell", "500"};
+inline constexpr Key kTimePenaltySolveOneCell{"TimePenaltySolveOneCell", "500"};
+inline constexpr Key kTimePenaltySolvePuzzle{"TimePenaltySolvePuzzle", "500"};
+
+// Read by the update check: "-1" never, "0" every time, "1" daily, "2" weekly, "3" monthly.
+// "DateCheckedForUpdate" ("dd mmm yyyy") defaults to a year before today, computed by its reader.
+inline constexpr Key kCheckForUpdate{"CheckForUpdate", "2"};
+inline constexpr const char* kDateCheckedForUpdate = "DateCheckedForUpdate";
+
+// The Settings window shows its own defaults where they differ from the readers' above.
+namespace settings_window {
+inline constexpr Key kColorHighBackground{"ColorHighBackground", "12632256"};
+inline constexpr Key kTimePenaltyHighlightNextCell{"TimePenaltyHighlightNextCell", "50"};
+inline constexpr Key kTimePenaltySolveOneCell{"TimePenaltySolveOneCell", "200"};
+inline constexpr Key kTimePenaltySolvePuzzle{"TimePenaltySolvePuzzle", "4000"};
+}  // namespace settings_window
+
+}  // namespace tessaly::settings

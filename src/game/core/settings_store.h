@@ -1,0 +1,29 @@
+// The per-user settings store: text values addressed by (section, key) for the application
+// "Tessaly", kept in ~/.config/Tessaly/Tessaly.conf. Nothing is cached: every read opens the
+// store and sees the file as it is now.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "game/core/settings_keys.h"
+
+namespace tessaly {
+
+// The stored text, or defaultText when the key is missing.
+[[nodiscard]] QString LoadSetting(const QString& section, const QString& key,
+                                  const QString& defaultText);
+
+// Writes the text, creating the section and the key when missing.
+void StoreSetting(const QString& section, const QString& key, const QString& text);
+
+// The leading number of a stored text (0 when the text does not begin with one), read with the
+// key's own default.
+[[nodiscard]] double LoadNumber(const char* section, const settings::Key& key);
+// As LoadNumber, as a 32-bit integer; a number that does not fit reads as 0.
+[[nodiscard]] int32_t LoadInt32(const char* section, const settings::Key& key);
+// A switch key is on when its leading number is not 0.
+[[nodiscard]] bool LoadSwitch(const char* section, const settings::Key& key);
+
+}  // namespace tessaly

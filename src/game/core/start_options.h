@@ -1,0 +1,50 @@
+// The program's command line. Without arguments the game starts on its empty main window. Two
+// options put a puzzle on the board at once, to try the board out and to take screenshots:
+//   --puzzle FILE.tsy                    a puzzle file, solved and rated as the game loads one
+//   --generate TYPE LAYOUT DIFFICULTY    a new puzzle from the generator: TYPE sudoku, sudokux or
+//                                        tridoku; LAYOUT a layout code (4, 6, 8, 9, 10, 126, 124,
+//                                        14, 15; Tridoku 4 or 9); DIFFICULTY easy, average, hard,
+//                                        difficult or any
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+
+#include "engine/core/grid_layout.h"
+#include "game/core/game_session.h"
+
+namespace tessaly {
+
+class Main_frm;
+
+inline constexpr const char* kStartUsage =
+    "usage: tessaly [--puzzle FILE.tsy | --generate sudoku|sudokux|tridoku LAYOUT "
+    "easy|average|hard|difficult|any]";
+
+struct StartRequest {
+    enum class Kind { None, File, Generate };
+    Kind kind = Kind::None;
+    QString file;
+    PuzzleType type = PuzzleType::Sudoku;
+    int16_t layout = 0;
+    int16_t difficulty = 0;
+};
+
+// The request of the arguments that follow the program's name, or why they are not one.
+[[nodiscard]] std::variant<StartRequest, QString> ParseStartArguments(const QStringList& arguments);
+
+// Puts the requested puzzle into play on the main window: the board built, every cell given its
+// solution, the clock running. An error message when the puzzle cannot be had; the window is
+// then left as it was.
+[[nodiscard]] std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& session,
+                                                          const StartRequest& request);
+
+// Rates the puzzle on Board (type and layout set) and puts it into play; false when it has no
+// solution, with the window left as it was.
+[[nodiscard]] bool PutPuzzleIntoPlay(Main_frm& window, GameSession& session);
+
+}  // namespace tessaly

@@ -1,0 +1,299 @@
+// The hall-of-fame window: its lists, its two columns and the back button.
+#include "game/storage/hall_of_fame_frm.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <cmath>
+
+#include "engine/core/difficulty.h"
+#include "engine/core/game.h"
+#include "engine/core/grid_layout.h"
+#include "engine/storage/elapsed_time.h"
+#include "engine/storage/latin1.h"
+#include "game/core/twips.h"
+#include "game/storage/hall_of_fame_file.h"
+#include "game/ui/combo_items.h"
+#include "game/ui/controls.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int32_t kTridoku = static_cast<int32_t>(PuzzleType::Tridoku);
+constexpr int16_t kTwelveSymbols = 12;
+
+QFont ArialFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(PointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& where) {
+    auto* label = new QLabel(caption, parent);
+    label->setGeometry(where);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const QRect& where) {
+    auto* list = new QComboBox(parent);
+    list->setGeometry(where);
+    return list;
+}
+
+void AddLayouts(QComboBox& list, PuzzleType type) {
+    for (const int16_t code : kLayoutCodes) {
+        if (TypeHasLayout(type, code)) {
+            list.addItem(QString::fromStdString(LayoutCaption(code)), static_cast<int>(code));
+        }
+    }
+}
+
+void Select(QComboBox& list, int32_t data) {
+    SelectComboItemByData(list, QString::number(data));
+}
+
+// A rounded button face with an arrow pointing left and the word under it.
+QPixmap BackPicture(const QSize& size, const QString& caption, const QFont& font) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(QColor(40, 60, 100), 1.5));
+    painter.setBrush(QColor(70, 130, 200));
+    painter.drawRoundedRect(face, 6, 6);
+
+    const double h = face.height();
+    const double arrowLeft = face.left() + h * 0.3;
+    const double arrowRight = arrowLeft + h * 0.75;
+    const double middle = face.center().y();
+    QPainterPath arrow;
+    arrow.moveTo(arrowLeft, middle);
+    arrow.lineTo(arrowLeft + h * 0.32, middle - h * 0.28);
+    arrow.lineTo(arrowLeft + h * 0.32, middle - h * 0.1);
+    arrow.lineTo(arrowRight, middle - h * 0.1);
+    arrow.lineTo(arrowRight, middle + h * 0.1);
+    arrow.lineTo(arrowLeft + h * 0.32, middle + h * 0.1);
+    arrow.lineTo(arrowLeft + h * 0.32, middle + h * 0.28);
+    arrow.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
+
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    const QRectF text(arrowRight + h * 0.1, face.top(), face.right() - arrowRight - h * 0.2,
+                      face.height());
+    painter.drawText(text, Qt::AlignCenter, caption);
+    return pixmap;
+}
+
+}  // namespace
+
+HallOfFameKeys HallOfFameKeysOf(const Game& game) {
+    if (game.layout.nBlockCount == 0) return {};
+    HallOfFameKeys keys;
+    keys.PuzzleType = static_cast<int32_t>(game.puzzle.nPuzzleType);
+    keys.Difficulty = game.puzzle.nDifficulty;
+    const int16_t n = game.layout.nMaxNumber;
+    keys.GridLayout =
+        keys.PuzzleType != kTridoku && n == kTwelveSymbols ? n * 10 + game.layout.nBlockWidth : n;
+    return keys;
+}
+
+void ShowHallOfFame(QWidget* owner, const Game& game) {
+    HallOfFame_frm window(owner, HallOfFameKeysOf(game));
+    window.exec();
+}
+
+QString HallOfFameTimeText(double days) {
+    // A damaged file can hold any eight bytes here; no game ends in a negative time.
+    if (!std::isfinite(days) || days < 0) return QStringLiteral("--:--:--");
+    return QString::fromStdString(FormatElapsedTime(days));
+}
+
+QString HallOfFameNameText(std::string_view latin1) {
+    QString name = QString::fromStdString(Latin1ToUtf8(latin1));
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+HallOfFame_frm::HallOfFame_frm(QWidget* owner, const HallOfFameKeys& opening) : QDialog(owner) {
+    setWindowTitle(tr("Hall of Fame"));
+    // A fixed dialog border with a title only: no system menu, no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(ArialFont(9.75));
+    CreateControls();
+    setFixedSize(Twips(6360), Twips(3600));
+    Form_Load(opening);
+}
+
+void HallOfFame_frm::CreateControls() {
+    const QFont bold = ArialFont(9.75, true);
+
+    lblPuzzleType = MakeLabel(this, tr("Puzzle Type"), TwipsRect(240, 180, 1800, 255));
+    cboPuzzleType = MakeList(this, TwipsRect(240, 435, 1800, 345));
+    cboPuzzleType->addItem(tr("Sudoku"), static_cast<int>(PuzzleType::Sudoku));
+    cboPuzzleType->addItem(tr("Sudoku-X"), static_cast<int>(PuzzleType::SudokuX));
+    cboPuzzleType->addItem(tr("Tridoku"), static_cast<int>(PuzzleType::Tridoku));
+
+    lblGridSize = MakeLabel(this, tr("Grid Layout"), TwipsRect(2280, 180, 1800, 255));
+    cboGridSize = MakeList(this, TwipsRect(2280, 435, 1800, 345));
+    AddLayouts(*cboGridSize, PuzzleType::Sudoku);
+    // Same place as the square list: exactly one of the two shows.
+    cboGridSizeTridoku = MakeList(this, cboGridSize->geometry());
+    AddLayouts(*cboGridSizeTridoku, PuzzleType::Tridoku);
+    cboGridSizeTridoku->hide();
+
+    lblDifficulty = MakeLabel(this, tr("Difficulty"), TwipsRect(4320, 180, 1800, 255));
+    cboDifficulty = MakeList(this, TwipsRect(4320, 435, 1800, 345));
+    for (int difficulty = kEasy; difficulty <= kDifficult; ++difficulty) {
+        cboDifficulty->addItem(QString::fromStdString(DifficultyName(difficulty)), difficulty);
+    }
+
+    // Both columns share their top, margins and font, so that a time and its name line up.
+    lblTimeHeading = MakeLabel(this, tr("Time"), TwipsRect(240, 1020, 1200, 255));
+    lblTimeHeading->setFont(bold);
+    lblTimeHeading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    lblTimes = MakeLabel(this, QString(), TwipsRect(240, 1320, 1200, 1350));
+    lblTimes->setFrameShape(QFrame::Box);
+    lblTimes->setLineWidth(1);
+    lblTimes->setMargin(Twips(60));
+    lblTimes->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    lblWhoHeading = MakeLabel(this, tr(" Who"), TwipsRect(1560, 1020, 4560, 255));
+    lblWhoHeading->setFont(bold);
+    lblWhoHeading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    lblNames = MakeLabel(this, QString(), TwipsRect(1560, 1320, 4560, 1350));
+    lblNames->setContentsMargins(1, 1, 1, 1);  // the width of the other column's border
+    lblNames->setMargin(Twips(60));
+    lblNames->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QRect backPlace = TwipsRect(4920, 2850, 1200, 540);
+    picBack = new ClickLabel(this);
+    picBack->setGeometry(backPlace);
+    picBack->setPixmap(BackPicture(backPlace.size(), tr("Back"), bold));
+    picBack->setCursor(Qt::PointingHandCursor);
+    picBack->setToolTip(tr("Back"));
+
+    connect(cboPuzzleType, &QComboBox::currentIndexChanged, this,
+            &HallOfFame_frm::cboPuzzleType_Click, Qt::DirectConnection);
+    connect(cboGridSize, &QComboBox::currentIndexChanged, this, &HallOfFame_frm::cboGridSize_Click,
+            Qt::DirectConnection);
+    connect(cboGridSizeTridoku, &QComboBox::currentIndexChanged, this,
+            &HallOfFame_frm::cboGridSizeTridoku_Click, Qt::DirectConnection);
+    connect(cboDifficulty, &QComboBox::currentIndexChanged, this,
+            &HallOfFame_frm::cboDifficulty_Click, Qt::DirectConnection);
+    connect(picBack, &ClickLabel::Click, this, &HallOfFame_frm::picBack_Click,
+            Qt::DirectConnection);
+
+    for (QWidget* control :
+         {static_cast<QWidget*>(cboPuzzleType), static_cast<QWidget*>(cboGridSize),
+          static_cast<QWidget*>(cboGridSizeTridoku), static_cast<QWidget*>(cboDifficulty),
+          static_cast<QWidget*>(picBack)}) {
+        control->installEventFilter(this);
+    }
+}
+
+void HallOfFame_frm::Form_Load(const HallOfFameKeys& opening) {
+    m_bLoading = true;
+    Select(*cboPuzzleType, opening.PuzzleType);
+    const bool tridoku = cboPuzzleType->currentData().toInt() == kTridoku;
+    // The list that does not belong to the type opens on 9x9.
+    Select(*cboGridSize, tridoku ? 9 : opening.GridLayout);
+    Select(*cboGridSizeTridoku, tridoku ? opening.GridLayout : 9);
+    Select(*cboDifficulty, opening.Difficulty);
+    ShowGridListOfType();
+    m_bLoading = false;
+    ShowFastestTimes();
+}
+
+void HallOfFame_frm::ShowGridListOfType() {
+    const bool tridoku = cboPuzzleType->currentData().toInt() == kTridoku;
+    cboGridSizeTridoku->setVisible(tridoku);
+    cboGridSize->setVisible(!tridoku);
+}
+
+void HallOfFame_frm::ShowFastestTimes() {
+    if (m_bLoading) return;
+    lblTimes->clear();
+    lblNames->clear();
+    if (cboPuzzleType->currentIndex() < 0 || cboDifficulty->currentIndex() < 0 ||
+        cboGridSize->currentIndex() < 0) {
+        return;
+    }
+    const int32_t type = cboPuzzleType->currentData().toInt();
+    const int32_t difficulty = cboDifficulty->currentData().toInt();
+    const int32_t layout = type == kTridoku ? cboGridSizeTridoku->currentData().toInt()
+                                            : cboGridSize->currentData().toInt();
+    HallOfFameRecord record;
+    try {
+        record = ReadHallOfFame(type, difficulty, layout);
+    } catch (const HallOfFameError& error) {
+        QMessageBox box(QMessageBox::Information, tr("Tessaly"),
+                        tr("The hall of fame could not be read: %1.").arg(error.Reason()),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    QString times;
+    QString names;
+    for (int i = 1; i <= kHallOfFameEntries; ++i) {
+        times += HallOfFameTimeText(record.Entry(i).Time) + QLatin1Char('\n');
+        names += HallOfFameNameText(record.Entry(i).Name) + QLatin1Char('\n');
+    }
+    lblTimes->setText(times);
+    lblNames->setText(names);
+}
+
+void HallOfFame_frm::cboPuzzleType_Click() {
+    ShowGridListOfType();
+    ShowFastestTimes();
+}
+
+void HallOfFame_frm::cboGridSize_Click() {
+    ShowFastestTimes();
+}
+
+void HallOfFame_frm::cboGridSizeTridoku_Click() {
+    ShowFastestTimes();
+}
+
+void HallOfFame_frm::cboDifficulty_Click() {
+    ShowFastestTimes();
+}
+
+void HallOfFame_frm::picBack_Click() {
+    reject();
+}
+
+bool HallOfFame_frm::Form_KeyPress(int key) {
+    if (key != Qt::Key_Escape) return false;
+    picBack_Click();
+    return true;
+}
+
+void HallOfFame_frm::keyPressEvent(QKeyEvent* event) {
+    if (Form_KeyPress(event->key())) return;
+    QDialog::keyPressEvent(event);
+}
+
+bool HallOfFame_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && Form_KeyPress(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,67 @@
+// Entering a finished time into the hall of fame: rank, name box, write, then the window.
+#include "game/storage/record_time.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <optional>
+
+#include "engine/storage/hall_of_fame_records.h"
+#include "engine/storage/latin1.h"
+#include "game/storage/hall_of_fame_file.h"
+#include "game/storage/hall_of_fame_frm.h"
+
+namespace tessaly {
+
+namespace {
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("RecordTime", text);
+}
+
+void ReportNotSaved(QWidget* owner, const HallOfFameError& error) {
+    QMessageBox box(
+        QMessageBox::Information, Translate("Tessaly"),
+        Translate("Your time could not be saved in the hall of fame: %1.").arg(error.Reason()),
+        QMessageBox::Ok, owner);
+    box.exec();
+}
+
+// The name typed into the box; Cancel gives the empty text, which is stored as a blank name.
+QString AskName(QWidget* owner) {
+    return QInputDialog::getText(
+        owner, Translate("Enter your name"),
+        Translate("You have made it into the hall of fame. Please enter your name."));
+}
+
+}  // namespace
+
+void RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout, double time) {
+    HallOfFameRecord record;
+    try {
+        record = ReadHallOfFame(type, difficulty, layout);
+    } catch (const HallOfFameError& error) {
+        // Without the stored table the time cannot be ranked, and a write would lose records.
+        ReportNotSaved(owner, error);
+        return;
+    }
+    const std::optional<int> rank = HallOfFameRank(record, time);
+    if (!rank) return;
+
+    const QString name = AskName(owner);
+    EnterHallOfFame(record, *rank, time, Utf8ToLatin1(name.toStdString()));
+    try {
+        WriteHallOfFame(record);
+    } catch (const HallOfFameError& error) {
+        // The window would show the table without the new time, so it stays closed.
+        ReportNotSaved(owner, error);
+        return;
+    }
+
+    HallOfFame_frm window(owner, {type, difficulty, layout});
+    window.exec();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,273 @@
+// The main window's controls and menus, placed as designed; the window's own events.
+#include "game/ui/main_frm.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "game/board/board_geometry.h"
+#include "game/board/cell_text.h"
+#include "game/core/color_settings.h"
+#include "game/core/twips.h"
+#include "game/resources/pictures.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr int32_t kBoardBackground = 0x404040;  // dark grey
+constexpr const char* kUnbuiltCommand = "unbuiltCommand";
+
+QFont ArialFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(PointsToPixels(points));
+    font.setBold(bold);
+    return font;
+}
+
+void SetBackgroundColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+ClickLabel* MakePicture(QWidget* parent, const QPixmap& picture, const QRect& where) {
+    auto* label = new ClickLabel(parent);
+    label->setGeometry(where);
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+template <typename Label>
+Label* MakeLabel(QWidget* parent, const QString& caption, const QRect& where, const QFont& font) {
+    auto* label = new Label(parent);
+    label->setText(caption);
+    label->setGeometry(where);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+Main_frm::Main_frm(GameSession& gameSession) : session(gameSession) {
+    setWindowTitle(tr("Tessaly"));
+    setFont(ArialFont(9.75));
+    setFocusPolicy(Qt::StrongFocus);
+    CreateControls();
+    CreateMenus();
+    // Until a board sizes the window around itself, it has the size of a 9x9 Sudoku.
+    const TwipsSize size = WindowSize(PuzzleType::Sudoku, *LayoutFromCode(9));
+    resize(Twips(size.width), Twips(size.height));
+}
+
+Main_frm::~Main_frm() {
+    while (busyDepth_ > 0)
+        SetBusyPointer(false);
+}
+
+void Main_frm::CreateControls() {
+    client = new QWidget(this);
+    SetBackgroundColor(client, Qt::white);
+    client->installEventFilter(this);
+    setCentralWidget(client);
+
+    const QFont buttonFont = ArialFont(14.25, true);
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        auto* button = new NumberButton(n, client);
+        button->setText(SymbolText(n));
+        button->setFont(buttonFont);
+        button->setAlignment(Qt::AlignCenter);
+        SetBackgroundColor(button, Qt::white);
+        lblCurrentNum.Load(n, button);
+        PlaceNumberButton(n, false);
+        connect(button, &NumberButton::MouseDown, this, &Main_frm::lblCurrentNum_MouseDown,
+                Qt::DirectConnection);
+        connect(
+            button, &NumberButton::MouseMove, this,
+            [this](Qt::MouseButtons buttons, QPoint position) {
+                // The number button under the pointer, if any.
+                auto* under = qobject_cast<NumberButton*>(client->childAt(position));
+                if (under != nullptr) lblCurrentNum_MouseMove(under->Number(), buttons);
+            },
+            Qt::DirectConnection);
+    }
+
+    const int pictureSize = Twips(600);
+    shapePen = new DottedFrame(client);
+    shapePen->setGeometry(TwipsRect(60, 435, 690, 690));
+    imagePen = MakePicture(client, PenPicture(pictureSize), TwipsRect(105, 480, 600, 600));
+    lblPen = MakeLabel<ClickLabel>(client, tr("Pen"), TwipsRect(30, 1140, 750, 240), font());
+    lblPen->setCursor(Qt::PointingHandCursor);
+    shapePencil = new DottedFrame(client);
+    shapePencil->setGeometry(TwipsRect(735, 435, 690, 690));
+    imagePencil = MakePicture(client, PencilPicture(pictureSize), TwipsRect(780, 480, 600, 600));
+    lblPencil = MakeLabel<ClickLabel>(client, tr("Pencil"), TwipsRect(705, 1140, 750, 240), font());
+    lblPencil->setCursor(Qt::PointingHandCursor);
+    connect(imagePen, &ClickLabel::Click, this, &Main_frm::ChoosePen, Qt::DirectConnection);
+    connect(lblPen, &ClickLabel::Click, this, &Main_frm::ChoosePen, Qt::DirectConnection);
+    connect(imagePencil, &ClickLabel::Click, this, &Main_frm::ChoosePencil, Qt::DirectConnection);
+    connect(lblPencil, &ClickLabel::Click, this, &Main_frm::ChoosePencil, Qt::DirectConnection);
+
+    shapePause = new DottedFrame(client);
+    shapePause->setGeometry(TwipsRect(375, 1545, 690, 690));
+    imgPause = MakePicture(client, PausePicture(pictureSize), TwipsRect(420, 1590, 600, 600));
+    connect(imgPause, &ClickLabel::Click, this, &Main_frm::imgPause_Click, Qt::DirectConnection);
+
+    const QFont timeFont = ArialFont(9.75, true);
+    lblTimeTaken =
+        MakeLabel<QLabel>(client, tr("Time Taken"), TwipsRect(0, 2310, 1440, 270), timeFont);
+    lblTime = MakeLabel<QLabel>(client, QStringLiteral("00:00:00"), TwipsRect(0, 2580, 1440, 270),
+                                timeFont);
+
+    imgReadyToSolve =
+        MakePicture(client, SolvePicture(pictureSize), TwipsRect(420, 1590, 600, 600));
+    lblReadyTosolve = MakeLabel<QLabel>(client, tr("Solve"), TwipsRect(0, 2220, 1440, 270),
+                                        ArialFont(9.75, true));
+
+    shpBackground = new ClickLabel(client);
+    SetBackgroundColor(shpBackground, ToQColor(kBoardBackground));
+    QPalette backgroundText = shpBackground->palette();
+    backgroundText.setColor(QPalette::WindowText, Qt::white);
+    shpBackground->setPalette(backgroundText);
+    QFont narrow(QStringLiteral("Arial Narrow"));
+    narrow.setPixelSize(PointsToPixels(12));
+    shpBackground->setFont(narrow);
+    shpBackground->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    shpBackground->setWordWrap(true);
+    shpBackground->hide();
+    connect(shpBackground, &ClickLabel::Click, this, &Main_frm::shpBackground_Click,
+            Qt::DirectConnection);
+
+    timClock = new QTimer(this);
+    timClock->setInterval(1000);
+    connect(timClock, &QTimer::timeout, this, &Main_frm::timClock_Timer, Qt::DirectConnection);
+    timClock->start();
+
+    sbStatus = statusBar();
+    sbStatus->setSizeGripEnabled(false);
+    sbStatusPanel1 = new QLabel(sbStatus);
+    sbStatusPanel1->setMinimumWidth(Twips(1440));
+    sbStatusPanel2 = new QLabel(sbStatus);
+    sbStatus->addWidget(sbStatusPanel1);
+    sbStatus->addWidget(sbStatusPanel2, 1);
+
+    pbProgress = new QProgressBar(client);
+    pbProgress->setRange(0, 100);
+    pbProgress->setTextVisible(false);
+    pbProgress->hide();
+}
+
+void Main_frm::CreateMenus() {
+    const auto item = [](QMenu* menu, const QString& caption, QKeySequence shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setShortcut(shortcut);
+        return action;
+    };
+    mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuNew = item(mnuFile, tr("&New Puzzle..."), Qt::Key_F8);
+    mnuOpen = item(mnuFile, tr("&Open a saved game..."));
+    mnuSave = item(mnuFile, tr("&Save this game..."));
+    mnuFile->addSeparator();
+    mnuPrint = item(mnuFile, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFile->addSeparator();
+    mnuExit = item(mnuFile, tr("&Exit"));
+
+    mnuPuzzle = menuBar()->addMenu(tr("&Puzzle"));
+    mnuRestart = item(mnuPuzzle, tr("&Restart"), Qt::Key_F2);
+    mnuShowErrors = item(mnuPuzzle, tr("Show &Errors"));
+    mnuShowCellNotes = item(mnuPuzzle, tr("Show All &Notes"));
+    mnuShowCellNotes->setVisible(false);  // nothing shows this item
+    mnuShowHint = item(mnuPuzzle, tr("Show &Hint"), Qt::Key_F3);
+    mnuSolveOneCell = item(mnuPuzzle, tr("Sol&ve Selected Cell"), Qt::Key_F4);
+    mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
+    mnuPuzzle->addSeparator();
+    mnuHallOfFame = item(mnuPuzzle, tr("High &Scores"));
+    mnuSettings = item(mnuPuzzle, tr("Settin&gs"));
+
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuOnlineHelp = item(mnuHelp, tr("Tessaly &Online"));
+    mnuCheckForUpdate = item(mnuHelp, tr("&Check for Update"));
+    mnuHelpHelp = item(mnuHelp, tr("&Help"), Qt::Key_F1);
+    mnuAbout = item(mnuHelp, tr("&About"));
+
+    const auto on = [this](QAction* action, void (Main_frm::*handler)()) {
+        connect(action, &QAction::triggered, this, handler, Qt::DirectConnection);
+    };
+    on(mnuExit, &Main_frm::mnuExit_Click);
+    on(mnuRestart, &Main_frm::mnuRestart_Click);
+    on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
+    on(mnuShowCellNotes, &Main_frm::mnuShowCellNotes_Click);
+    on(mnuShowHint, &Main_frm::mnuShowHint_Click);
+    on(mnuSolveOneCell, &Main_frm::mnuSolveOneCell_Click);
+    on(mnuSolvePuzzle, &Main_frm::mnuSolvePuzzle_Click);
+
+    // The windows these commands open are not part of the game yet; their items stay disabled.
+    for (QAction* unbuilt : {mnuNew, mnuOpen, mnuSave, mnuPrint, mnuHallOfFame, mnuSettings,
+                             mnuOnlineHelp, mnuCheckForUpdate, mnuHelpHelp, mnuAbout}) {
+        unbuilt->setProperty(kUnbuiltCommand, true);
+        unbuilt->setEnabled(false);
+    }
+}
+
+void Main_frm::EnableCommand(QAction* item, bool enabled) {
+    item->setEnabled(enabled && !item->property(kUnbuiltCommand).toBool());
+}
+
+void Main_frm::PlaceNumberButton(int n, bool raised) {
+    NumberButton* button = lblCurrentNum(n);
+    if (button == nullptr) return;
+    button->setGeometry(TwipsRect(1455 + 315 * (n - 1), raised ? 80 : 90, 315, 345));
+    SetBackgroundColor(button, raised ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::white));
+    button->setFrameStyle(raised ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    button->setLineWidth(1);
+}
+
+void Main_frm::PlaceProgressBar() {
+    // Just above the status bar, across the client area.
+    const int margin = Twips(90);
+    const int height = Twips(240);
+    pbProgress->setGeometry(margin, client->height() - height - Twips(30),
+                            client->width() - 2 * margin, height);
+}
+
+bool Main_frm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client && event->type() == QEvent::Resize) PlaceProgressBar();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Main_frm::keyPressEvent(QKeyEvent* event) {
+    Form_KeyDown(event->key());
+    if (!event->text().isEmpty()) Form_KeyPress(event->text().front());
+}
+
+void Main_frm::ShowForFirstTime() {
+    SetScreenMode(ScreenMode::NoPuzzle);
+    SetCurrentNumber(1);
+    show();
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.left() + (screenArea.width() - frameGeometry().width()) / 2,
+         screenArea.top() + (screenArea.height() - frameGeometry().height()) / 2);
+}
+
+bool Main_frm::AskYesNo(const QString& question) {
+    QMessageBox box(QMessageBox::Question, tr("Tessaly"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Main_frm::mnuExit_Click() {
+    if (AskYesNo(tr("Are you sure you want to exit?"))) close();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,165 @@
+// Main_frm: the main window "Tessaly". It holds the number buttons, the pen and pencil tools,
+// the pause and "Solve" pictures, the clock, the board's background and cells, the status bar
+// and the progress bar, and it owns the input state (current number, tool, cursor). Its members
+// are short handlers; the board-wide work is done by the functions of game/board.
+#pragma once
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/generator/progress.h"
+#include "game/board/board_controls.h"
+#include "game/board/control_array.h"
+#include "game/core/game_session.h"
+#include "game/core/screen_mode.h"
+#include "game/core/settings_keys.h"
+#include "game/ui/controls.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QTimer;
+
+namespace tessaly {
+
+class Main_frm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Main_frm(GameSession& session);
+    ~Main_frm() override;
+
+    // Window modes.
+    void SetScreenMode(ScreenMode mode);
+    void ShowCells(bool visible);
+    void ShowProgress(bool visible);
+    void SetProgressValue(int32_t value);
+    void SetStatusText(const QString& text);
+    // The hourglass pointer while busy.
+    void SetBusyPointer(bool busy);
+    // The generator's callbacks, ending in the setters above.
+    [[nodiscard]] ProgressReporter Progress();
+
+    // The board.
+    void BuildBoard();
+    void UnloadBoard();
+    void ShadeBlocks();
+    void ResetGridCursor();
+    [[nodiscard]] int16_t MaxNumber() const;
+    // Every cell loses the player's work, the clock restarts from 0 in the playing layout.
+    void RestartPuzzle();
+
+    // Input state.
+    [[nodiscard]] int16_t CurrentNumber() const { return m_nCurrentNumber; }
+    void SetCurrentNumber(int16_t n);
+    void ChoosePen();
+    void ChoosePencil();
+    // A command that opens another window pauses a running game first; the game stays paused
+    // after that window closes.
+    void RunWindowCommand(const std::function<void()>& openWindow);
+
+    // The first showing of the window: "NoPuzzle", current number 1, shown, centred.
+    void ShowForFirstTime();
+
+    // Handlers, named for the control and its event.
+    void ceCell_HighlightCell(int Index);
+    void ceCell_SolvedCell(int Index);
+    void ceTriangle_HighlightCell(int Index, int iLocation);
+    void ceTriangle_SolvedCell(int Index, int iLocation);
+    void lblCurrentNum_MouseDown(int Index, Qt::MouseButton button);
+    void lblCurrentNum_MouseMove(int Index, Qt::MouseButtons buttons);
+    void imgPause_Click();
+    void shpBackground_Click();
+    void timClock_Timer();
+    void Form_KeyDown(int key);
+    void Form_KeyPress(QChar character);
+    void mnuExit_Click();
+    void mnuRestart_Click();
+    void mnuShowErrors_Click();
+    void mnuShowCellNotes_Click();
+    void mnuShowHint_Click();
+    void mnuSolveOneCell_Click();
+    void mnuSolvePuzzle_Click();
+
+    GameSession& session;
+    BoardControls board;
+
+    bool m_Pen = true;
+    int16_t nCurrentRow = 0;
+    int16_t nCurrentColumn = 0;
+    int32_t nCurrentLocation = 0;
+
+    // Controls.
+    QWidget* client = nullptr;  // the client area below the menu bar: controls sit here
+    ControlArray<NumberButton> lblCurrentNum;  // 1..15
+    ClickLabel* imagePen = nullptr;
+    ClickLabel* lblPen = nullptr;
+    DottedFrame* shapePen = nullptr;
+    ClickLabel* imagePencil = nullptr;
+    ClickLabel* lblPencil = nullptr;
+    DottedFrame* shapePencil = nullptr;
+    ClickLabel* imgPause = nullptr;
+    DottedFrame* shapePause = nullptr;
+    QLabel* lblTimeTaken = nullptr;
+    QLabel* lblTime = nullptr;
+    ClickLabel* imgReadyToSolve = nullptr;
+    QLabel* lblReadyTosolve = nullptr;
+    ClickLabel* shpBackground = nullptr;
+    QTimer* timClock = nullptr;
+    QStatusBar* sbStatus = nullptr;
+    QLabel* sbStatusPanel1 = nullptr;
+    QLabel* sbStatusPanel2 = nullptr;
+    QProgressBar* pbProgress = nullptr;
+
+    // Menus.
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuPrint = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuPuzzle = nullptr;
+    QAction* mnuRestart = nullptr;
+    QAction* mnuShowErrors = nullptr;
+    QAction* mnuShowCellNotes = nullptr;
+    QAction* mnuShowHint = nullptr;
+    QAction* mnuSolveOneCell = nullptr;
+    QAction* mnuSolvePuzzle = nullptr;
+    QAction* mnuHallOfFame = nullptr;
+    QAction* mnuSettings = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuOnlineHelp = nullptr;
+    QAction* mnuCheckForUpdate = nullptr;
+    QAction* mnuHelpHelp = nullptr;
+    QAction* mnuAbout = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void PlaceProgressBar();
+    void PlaceNumberButton(int n, bool raised);
+    // Enables a menu item as the mode asks, unless its command is not part of the game yet.
+    void EnableCommand(QAction* item, bool enabled);
+    void ApplyMode(ScreenMode mode);
+    // Pen or pencil entry of the current number on the cursor cell.
+    void EnterOnCurrentCell();
+    void SetCursorFrame(bool visible);
+    // The penalty seconds of a help command, when penalties are on.
+    void AddPenalty(const settings::Key& key);
+    void Completion();
+    [[nodiscard]] bool AskYesNo(const QString& question);
+    [[nodiscard]] bool IsPaused() const;
+
+    int16_t m_nCurrentNumber = 0;
+    int busyDepth_ = 0;
+};
+
+}  // namespace tessaly

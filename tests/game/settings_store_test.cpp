@@ -1,0 +1,97 @@
+// The settings store over the real settings file: defaults, the leading-number rule, nothing
+// cached, and the colours read at start-up.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include "game/core/color_settings.h"
+#include "game/core/settings_store.h"
+#include "tests/game/test_support.h"
+
+namespace tessaly {
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::ClearSettings(); }
+
+    // Writes the settings file as a player's editor would, bypassing the store.
+    static void WriteFile(const QByteArray& text) {
+        const QString path = test::SettingsFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+};
+
+TEST_F(SettingsStoreTest, MissingKeyGivesTheReadersDefaultAndStoredTextComesBack) {
+    EXPECT_EQ(LoadSetting("Settings", "ColorError", "255"), "255");
+    StoreSetting("Settings", "ColorError", "128");
+    EXPECT_EQ(LoadSetting("Settings", "ColorError", "255"), "128");
+    StoreSetting("NewPuzzle", "GridSize", "124");
+    EXPECT_EQ(LoadSetting("NewPuzzle", "GridSize", "9"), "124");
+    EXPECT_EQ(LoadSetting("NewTridokuPuzzle", "GridSize", "9"), "9");
+}
+
+TEST_F(SettingsStoreTest, EveryReadSeesTheFileAsItIsNow) {
+    StoreSetting("Settings", "ShadeCurrentRanges", "1");
+    EXPECT_TRUE(LoadSwitch(settings::kSettings, settings::kShadeCurrentRanges));
+    WriteFile("[Settings]\nShadeCurrentRanges=0\nTimePenalties=0\n");
+    EXPECT_FALSE(LoadSwitch(settings::kSettings, settings::kShadeCurrentRanges));
+    WriteFile("[Settings]\nShadeCurrentRanges=2\n");
+    EXPECT_TRUE(LoadSwitch(settings::kSettings, settings::kShadeCurrentRanges));
+}
+
+TEST_F(SettingsStoreTest, EmptyStoreGivesTheStartUpColours) {
+    CellColors colors;
+    ReadColorSettings(colors);
+    EXPECT_EQ(colors.nColorBackground, 0xFFFFFF);
+    EXPECT_EQ(colors.nColorCellHint, 0x00FF00);
+    EXPECT_EQ(colors.nColorError, 0x0000FF);
+    EXPECT_EQ(colors.nColorSudokuX, 0x909090);
+    // The shaded background is light yellow here, although the Settings window offers grey.
+    EXPECT_EQ(colors.nColorHighBackground, 0xC0FFFF);
+    EXPECT_EQ(colors.nColorHighCellHint, 0x00C000);
+    EXPECT_EQ(colors.nColorHighError, 0x0000C0);
+    EXPECT_EQ(colors.nColorHighSudokuX, 0x808080);
+    EXPECT_EQ(LoadInt32(settings::kSettings, settings::kColorCellHighlight), 0x0080FF);
+    EXPECT_TRUE(LoadSwitch(settings::kSettings, settings::kTimePenalties));
+    EXPECT_EQ(LoadNumber(settings::kSettings, settings::kTimePenaltyHighlightNextCell), 500);
+}
+
+TEST_F(SettingsStoreTest, OddTextReadsByItsLeadingNumber) {
+    struct Case {
+        QByteArray stored;
+        int32_t colour;
+    };
+    const Case cases[] = {
+        {"blue", 0},                  // no number at all: black
+        {"255xyz", 255},              // the leading number
+        {"65280.9", 65280},           // the fraction dropped
+        {"-1", -1},                   // a sign is part of the number
+        {"99999999999999999999", 0},  // too large for a colour: black
+        {"\"12, 34\"", 12},           // quoted text with a comma
+        {"12, 34", 12},               // unquoted, which the INI reader splits at the comma
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        WriteFile("[Settings]\nColorError=" + c.stored + "\n");
+        CellColors colors;
+        ReadColorSettings(colors);
+        EXPECT_EQ(colors.nColorError, c.colour) << "stored: " << c.stored.constData();
+        EXPECT_EQ(colors.nColorBackground, 0xFFFFFF);
+    }
+}
+
+TEST_F(SettingsStoreTest, SwitchesAndPenaltiesFollowTheLeadingNumber) {
+    WriteFile("[Settings]\nTimePenalties=off\nTimePenaltyHighlightError=7.5 seconds\n");
+    EXPECT_FALSE(LoadSwitch(settings::kSettings, settings::kTimePenalties));
+    EXPECT_DOUBLE_EQ(LoadNumber(settings::kSettings, settings::kTimePenaltyHighlightError), 7.5);
+}
+
+}  // namespace
+}  // namespace tessaly

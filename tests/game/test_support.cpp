@@ -1,0 +1,136 @@
+// Shared helpers of the game tests.
+#include "tests/game/test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/generator/generator.h"
+#include "game/core/color_settings.h"
+#include "game/core/start_options.h"
+
+namespace tessaly::test {
+
+void ClearSettings() {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Tessaly", "Tessaly");
+    store.clear();
+    store.sync();
+}
+
+QString SettingsFilePath() {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Tessaly", "Tessaly");
+    return store.fileName();
+}
+
+std::vector<BoardKind> EveryBoardKind() {
+    std::vector<BoardKind> kinds;
+    for (const int16_t code : kLayoutCodes) {
+        kinds.push_back({PuzzleType::Sudoku, code, "Sudoku_" + std::to_string(code)});
+    }
+    for (const int16_t code : kLayoutCodes) {
+        kinds.push_back({PuzzleType::SudokuX, code, "SudokuX_" + std::to_string(code)});
+    }
+    kinds.push_back({PuzzleType::Tridoku, 4, "Tridoku_4"});
+    kinds.push_back({PuzzleType::Tridoku, 9, "Tridoku_9"});
+    return kinds;
+}
+
+std::string BoardKindName(const ::testing::TestParamInfo<BoardKind>& info) {
+    return info.param.name;
+}
+
+void WindowTest::SetUp() {
+    ClearSettings();
+    ReadColorSettings(session.colors);
+    window = std::make_unique<Main_frm>(session);
+    window->ShowForFirstTime();
+}
+
+void WindowTest::TearDown() {
+    window.reset();
+}
+
+void WindowTest::StartPuzzle(PuzzleType type, int16_t code, uint64_t seed) {
+    session.game.random.Seed(seed);
+    session.game.puzzle.nPuzzleType = type;
+    ASSERT_TRUE(GeneratePuzzle(session.game, code, kAnyDifficulty));
+    ASSERT_TRUE(PutPuzzleIntoPlay(*window, session));
+}
+
+void WindowTest::StartManualEntry(PuzzleType type, int16_t code) {
+    session.game.puzzle.nPuzzleType = type;
+    ASSERT_TRUE(SetGridLayout(session.game, code));
+    ResetBoard(session.game);
+    window->BuildBoard();
+    session.game.puzzle.bManualPuzzle = true;
+    window->SetScreenMode(ScreenMode::Manual);
+    window->SetCurrentNumber(1);
+    window->ResetGridCursor();
+    session.play.dElapsedTime = 0;
+}
+
+sdCell& WindowTest::Cell(int row, int column) {
+    sdCell* cell = window->board.ceCell(CellIndex(row, column));
+    EXPECT_NE(cell, nullptr) << "no square cell " << row << "," << column;
+    return *cell;
+}
+
+sdTriangle& WindowTest::Pair(int row, int column) {
+    sdTriangle* pair = window->board.ceTriangle(CellIndex(row, column));
+    EXPECT_NE(pair, nullptr) << "no triangle pair " << row << "," << column;
+    return *pair;
+}
+
+const BoardCell& WindowTest::Solution(int row, int column) const {
+    return session.game.puzzle.Board(row, column);
+}
+
+const BoardCell& WindowTest::Solution(int row, int column, int location) const {
+    return session.game.puzzle.Board(location == 1 ? 2 * row - 1 : 2 * row, column);
+}
+
+void WindowTest::Key(Qt::Key key) {
+    QTest::keyClick(window.get(), key);
+}
+
+void WindowTest::Type(char character) {
+    QTest::keyClick(window.get(), character);
+}
+
+std::shared_ptr<Answered> AnswerNextMessageBox(QMessageBox::StandardButton button) {
+    auto answered = std::make_shared<Answered>();
+    // The box appears inside the command under test; a box that never comes stops the polling
+    // after a while, and the test sees `shown` false.
+    auto* poll = new QTimer(QApplication::instance());
+    poll->setInterval(5);
+    // Polling ends when the test lets go of the result, so a box that never came cannot be
+    // answered in a later test.
+    const std::weak_ptr<Answered> result = answered;
+    QObject::connect(poll, &QTimer::timeout, [poll, result, button] {
+        const std::shared_ptr<Answered> answered = result.lock();
+        if (!answered) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        answered->shown = true;
+        answered->text = box->text();
+        answered->icon = box->icon();
+        QAbstractButton* choice = box->button(button);
+        if (choice != nullptr) {
+            choice->click();
+        } else {
+            box->reject();
+        }
+    });
+    poll->start();
+    return answered;
+}
+
+}  // namespace tessaly::test

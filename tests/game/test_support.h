@@ -1,0 +1,77 @@
+// What the game tests share: a clean settings file, a main window on a game of its own, puzzles
+// of every type and layout put into play, and answers to the message boxes the game asks.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/grid_layout.h"
+#include "game/core/game_session.h"
+#include "game/ui/main_frm.h"
+
+namespace tessaly::test {
+
+// Empties the settings store, so every key reads its default.
+void ClearSettings();
+
+// The path of the settings file the store uses.
+QString SettingsFilePath();
+
+// A type and layout of a board.
+struct BoardKind {
+    PuzzleType type;
+    int16_t code;
+    std::string name;
+};
+// Every layout of Sudoku and Sudoku-X, and Tridoku 4 and 9.
+std::vector<BoardKind> EveryBoardKind();
+std::string BoardKindName(const ::testing::TestParamInfo<BoardKind>& info);
+inline void PrintTo(const BoardKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+// A main window created as the program creates it, on a game of its own, with an empty store.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A generated puzzle of the type and layout (the seed makes it the same every run), put into
+    // play: board built, solutions handed out, mode "Solve", cursor at the first cell.
+    void StartPuzzle(PuzzleType type, int16_t code, uint64_t seed = 1);
+    // An empty board of the type and layout without solutions, in the "Manual" mode.
+    void StartManualEntry(PuzzleType type, int16_t code);
+
+    sdCell& Cell(int row, int column);
+    sdTriangle& Pair(int row, int column);
+    // The Board record (the solution after rating) of a square cell or a triangle.
+    [[nodiscard]] const BoardCell& Solution(int row, int column) const;
+    [[nodiscard]] const BoardCell& Solution(int row, int column, int location) const;
+
+    void Key(Qt::Key key);
+    void Type(char character);
+
+    GameSession session;
+    std::unique_ptr<Main_frm> window;
+};
+
+// The text and button of a message box that a test answered.
+struct Answered {
+    bool shown = false;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the next modal message box (when it shows) with the button; the result is filled in
+// when the box has been answered. The answer is pending for as long as the result is held.
+std::shared_ptr<Answered> AnswerNextMessageBox(QMessageBox::StandardButton button);
+
+}  // namespace tessaly::test
