@@ -32,6 +32,11 @@ inline Game GameFromSymbols(PuzzleType type, int16_t code, std::string_view symb
     return game;
 }
 
+// The solver's state of cell (row, column) at a level, for setting or reading masks by hand.
+inline CellState& Cell(Game& game, int row, int column, int level = 0) {
+    return game.solver.At(level).cells[static_cast<std::size_t>(game.solver.tables.CellIndex(row, column))];
+}
+
 // The solved grid with the cells at the given 0-based indices emptied.
 inline std::string SolvedGridWithout(std::initializer_list<int> emptied) {
     std::string grid(kSolvedGrid);

@@ -8,6 +8,7 @@
 namespace tessaly {
 namespace {
 
+using testing::Cell;
 using testing::GameFromSymbols;
 using testing::SolvedGridWithout;
 
@@ -16,11 +17,6 @@ Game OpenGame(int16_t code = 9) {
     Game game = GameFromSymbols(PuzzleType::Sudoku, code, "");
     InitSolver(game);
     return game;
-}
-
-CellState& Cell(Game& game, int row, int column, int level = 0) {
-    return game.solver.At(level).cells[static_cast<std::size_t>(
-        game.solver.tables.CellIndex(row, column))];
 }
 
 TEST(Logic, ClashingCluesAreFoundByTheOpeningPass) {

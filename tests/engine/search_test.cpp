@@ -10,6 +10,7 @@
 namespace tessaly {
 namespace {
 
+using testing::Cell;
 using testing::GameFromSymbols;
 using testing::kSolvedGrid;
 using testing::SolvedGridWithout;
@@ -18,11 +19,6 @@ uint16_t Mask(std::initializer_list<int> numbers) {
     uint16_t mask = 0;
     for (const int n : numbers) mask = static_cast<uint16_t>(mask | NumberToBit(n));
     return mask;
-}
-
-CellState& Cell(Game& game, int row, int column, int level) {
-    return game.solver.At(level).cells[static_cast<std::size_t>(
-        game.solver.tables.CellIndex(row, column))];
 }
 
 // An open 9x9 grid in the solver, where (2,3) is the one cell with few candidates.
