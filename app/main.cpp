@@ -1,4 +1,5 @@
-// The program's entry: the colours from the settings store, then the main window.
+// The program's entry: the colours from the settings store, then the new-game window (or, with
+// a puzzle asked for on the command line, the main window with that puzzle in play).
 #include <QApplication>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "game/core/color_settings.h"
 #include "game/core/game_session.h"
 #include "game/core/start_options.h"
+#include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
 
 int main(int argc, char** argv) {
@@ -21,13 +23,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(*usage));
         return 2;
     }
+    const auto& request = std::get<tessaly::StartRequest>(parsed);
 
     tessaly::GameSession session;
     tessaly::ReadColorSettings(session.colors);
-    tessaly::Main_frm window(session);
-    window.ShowForFirstTime();
-    if (const auto error = tessaly::StartRequestedPuzzle(window, session,
-                                                         std::get<tessaly::StartRequest>(parsed))) {
+    // The windows live until the event loop ends; closing the last of them ends it.
+    tessaly::GameWindows windows(session);
+    if (request.kind == tessaly::StartRequest::Kind::None) {
+        windows.ShowNewGame();
+    } else if (const auto error =
+                   tessaly::StartRequestedPuzzle(windows.MainWindow(), session, request)) {
         std::fprintf(stderr, "%s\n", qPrintable(*error));
         return 2;
     }

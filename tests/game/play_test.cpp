@@ -107,7 +107,7 @@ TEST_P(PlayTest, EveryCellIsSolvedWithKeysAndMouse) {
     }
     ASSERT_FALSE(open.empty());
 
-    std::shared_ptr<test::Answered> completion;
+    std::shared_ptr<test::CompletionSeen> completion;
     for (std::size_t i = 0; i < open.size(); ++i) {
         const Spot& spot = open[i];
         const int solution = Record(spot).nNumber;
@@ -142,7 +142,7 @@ TEST_P(PlayTest, EveryCellIsSolvedWithKeysAndMouse) {
             QTest::mouseClick(window->shpBackground, Qt::LeftButton, {}, QPoint(1, 1));
             ASSERT_TRUE(session.play.bClockRunning);
         }
-        if (i + 1 == open.size()) completion = test::AnswerNextMessageBox(QMessageBox::Ok);
+        if (i + 1 == open.size()) completion = test::AnswerCompletion();
         if (i % 2 == 0) {
             Type(KeyOf(solution, i % 4 == 0));
         } else {
@@ -226,14 +226,14 @@ TEST_F(ClockAndHelpTest, SolvingTheSelectedCellShowsTheTimeOfDayAtOnce) {
     EXPECT_TRUE(window->board.ceCell(solvedCursor)->IsSolved());
     EXPECT_EQ(window->lblTime->text(), "01:03:00");  // 24:54:40 plus 500 seconds: 25:03:00
     // Solving every other cell this way ends the game with the completion message.
-    std::shared_ptr<test::Answered> completion;
+    std::shared_ptr<test::CompletionSeen> completion;
     for (const auto& [index, cell] : window->board.ceCell) {
         if (cell->IsSolved()) continue;
         window->ceCell_HighlightCell(index);
         int unsolved = 0;
         for (const auto& [i, other] : window->board.ceCell)
             unsolved += !other->IsSolved();
-        if (unsolved == 1) completion = test::AnswerNextMessageBox(QMessageBox::Ok);
+        if (unsolved == 1) completion = test::AnswerCompletion();
         window->mnuSolveOneCell->trigger();
     }
     ASSERT_TRUE(completion && completion->shown);

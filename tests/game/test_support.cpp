@@ -3,6 +3,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +16,8 @@
 #include "engine/generator/generator.h"
 #include "game/core/color_settings.h"
 #include "game/core/start_options.h"
+#include "game/storage/hall_of_fame_frm.h"
+#include "game/ui/controls.h"
 
 namespace tessaly::test {
 
@@ -131,6 +139,51 @@ std::shared_ptr<Answered> AnswerNextMessageBox(QMessageBox::StandardButton butto
     });
     poll->start();
     return answered;
+}
+
+std::shared_ptr<CompletionSeen> AnswerCompletion(const QString& name) {
+    auto seen = std::make_shared<CompletionSeen>();
+    auto* poll = new QTimer(QApplication::instance());
+    poll->setInterval(5);
+    const std::weak_ptr<CompletionSeen> result = seen;
+    auto last = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(poll, &QTimer::timeout, [poll, result, name, last] {
+        const std::shared_ptr<CompletionSeen> seen = result.lock();
+        if (!seen) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == last->data()) return;
+        *last = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (seen->messages++ == 0) {
+                seen->shown = true;
+                seen->text = box->text();
+                seen->icon = box->icon();
+            }
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* nameBox = qobject_cast<QInputDialog*>(modal)) {
+            ++seen->nameBoxes;
+            auto* edit = nameBox->findChild<QLineEdit*>();
+            for (const QChar c : name) {
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
+            QTest::mouseClick(nameBox->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        } else if (auto* hall = qobject_cast<HallOfFame_frm*>(modal)) {
+            ++seen->hallOfFameWindows;
+            seen->hallOfFameNames = hall->lblNames->text();
+            QTest::mouseClick(hall->picBack, Qt::LeftButton);
+        } else {
+            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    poll->start();
+    return seen;
 }
 
 }  // namespace tessaly::test

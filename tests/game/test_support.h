@@ -74,4 +74,20 @@ struct Answered {
 // when the box has been answered. The answer is pending for as long as the result is held.
 std::shared_ptr<Answered> AnswerNextMessageBox(QMessageBox::StandardButton button);
 
+// What the end of a puzzle showed: the completion message, the name box, the hall of fame.
+struct CompletionSeen {
+    bool shown = false;  // the completion message
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int messages = 0;  // message boxes of any kind
+    int nameBoxes = 0;
+    int hallOfFameWindows = 0;
+    QString hallOfFameNames;  // the names column of the last hall-of-fame window
+};
+
+// Answers whatever the end of a puzzle shows, for as long as the result is held: a message box
+// with OK (the first one is noted as the completion message), the name box with the name typed
+// in key by key and OK, the hall-of-fame window with its back button.
+std::shared_ptr<CompletionSeen> AnswerCompletion(const QString& name = QStringLiteral("Tester"));
+
 }  // namespace tessaly::test

@@ -43,6 +43,15 @@ inline constexpr Key kTimePenaltySolvePuzzle{"TimePenaltySolvePuzzle", "500"};
 inline constexpr Key kCheckForUpdate{"CheckForUpdate", "2"};
 inline constexpr const char* kDateCheckedForUpdate = "DateCheckedForUpdate";
 
+// The sections "NewPuzzle" and "NewTridokuPuzzle": the last choices of the new-game windows.
+// "PuzzleType" is "0" Sudoku, "1" Sudoku-X, "2" Tridoku; "Source" "1" a random puzzle, "0" a
+// puzzle typed in for the solver; "GridSize" a layout code (Tridoku's in its own section);
+// "Difficulty" "0" to "3" for every type.
+inline constexpr Key kPuzzleType{"PuzzleType", "0"};
+inline constexpr Key kSource{"Source", "1"};
+inline constexpr Key kGridSize{"GridSize", "9"};
+inline constexpr Key kDifficulty{"Difficulty", "1"};
+
 // The Settings window shows its own defaults where they differ from the readers' above.
 namespace settings_window {
 inline constexpr Key kColorHighBackground{"ColorHighBackground", "12632256"};

@@ -1,4 +1,4 @@
-// The program's command line. Without arguments the game starts on its empty main window. Two
+// The program's command line. Without arguments the game starts on the new-game window. Two
 // options put a puzzle on the board at once, to try the board out and to take screenshots:
 //   --puzzle FILE.tsy                    a puzzle file, solved and rated as the game loads one
 //   --generate TYPE LAYOUT DIFFICULTY    a new puzzle from the generator: TYPE sudoku, sudokux or

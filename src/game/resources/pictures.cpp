@@ -1,9 +1,11 @@
-// Painting the tool and button pictures. Each is drawn on a 100 by 100 grid and scaled.
+// Painting the game's pictures. The square ones are drawn on a 100 by 100 grid and scaled.
 #include "game/resources/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
+#include <array>
 #include <functional>
 
 namespace tessaly {
@@ -54,6 +56,117 @@ void DrawTool(QPainter& painter, const QColor& body, const QColor& tip, bool era
     painter.drawPath(point);
 }
 
+QPixmap Blank(const QSize& size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A script face where one is installed, an italic serif otherwise.
+QFont ScriptFont(int pixelSize) {
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"), QStringLiteral("DejaVu Serif")});
+    font.setItalic(true);
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// The numbers of one complete 9x9 grid; the examples show a few of them.
+int ExampleNumber(int row, int column) {
+    return (row * 3 + row / 3 + column) % 9 + 1;
+}
+
+// Which cells of the example show their number: a symmetric scatter.
+bool ExampleShown(int row, int column) {
+    constexpr std::array<const char*, 9> kShown = {"x..x...x.", ".x...x..x", "..x.x.x..",
+                                                   "x...x...x", ".x.x.x.x.", "x...x...x",
+                                                   "..x.x.x..", "x..x...x.", ".x...x..x"};
+    return kShown[static_cast<size_t>(row)][column] == 'x';
+}
+
+void DrawSquareExample(QPainter& painter, double size, bool diagonals) {
+    const double margin = 3;
+    const double cell = (size - 2 * margin) / 9;
+    painter.fillRect(QRectF(0, 0, size, size), Qt::white);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            const QRectF box(margin + c * cell, margin + r * cell, cell, cell);
+            if (diagonals && (r == c || r + c == 8))
+                painter.fillRect(box, QColor(0xB0, 0xB0, 0xB0));
+        }
+    }
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(static_cast<int>(cell * 0.6));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int r = 0; r < 9; ++r) {
+        for (int c = 0; c < 9; ++c) {
+            if (!ExampleShown(r, c)) continue;
+            // The grid's numbers are a plain Sudoku's; this one would repeat a 9 on a diagonal.
+            if (diagonals && r == 6 && c == 6) continue;
+            const QRectF box(margin + c * cell, margin + r * cell, cell, cell);
+            painter.drawText(box, Qt::AlignCenter, QString::number(ExampleNumber(r, c)));
+        }
+    }
+    for (int i = 0; i <= 9; ++i) {
+        painter.setPen(QPen(i % 3 == 0 ? QColor(Qt::black) : QColor(0x90, 0x90, 0x90),
+                            i % 3 == 0 ? 2.0 : 1.0));
+        const double at = margin + i * cell;
+        painter.drawLine(QPointF(at, margin), QPointF(at, size - margin));
+        painter.drawLine(QPointF(margin, at), QPointF(size - margin, at));
+    }
+}
+
+// A 4x4 Tridoku: sixteen rectangles, each cut from its top-left to its bottom-right corner,
+// in four blocks of two by two, each block cut along its own diagonal into two areas.
+void DrawTridokuExample(QPainter& painter, double size) {
+    const double margin = 3;
+    const double cell = (size - 2 * margin) / 4;
+    painter.fillRect(QRectF(0, 0, size, size), Qt::white);
+    // One solution of the 4x4 board, upper-right and lower-left triangle of each pair; the
+    // example shows some of them.
+    constexpr std::array<std::array<int, 8>, 4> kNumbers = {{{1, 0, 0, 3, 2, 0, 0, 4},
+                                                             {0, 4, 1, 0, 0, 3, 2, 0},
+                                                             {3, 0, 0, 2, 0, 1, 4, 0},
+                                                             {0, 1, 3, 0, 4, 0, 0, 2}}};
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(static_cast<int>(cell * 0.28));
+    font.setBold(true);
+    painter.setFont(font);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const QRectF box(margin + c * cell, margin + r * cell, cell, cell);
+            painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(box);
+            const bool blockDiagonal = (r % 2) == (c % 2);
+            painter.setPen(QPen(Qt::black, blockDiagonal ? 2.0 : 1.0));
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            painter.setPen(Qt::black);
+            const int upper = kNumbers[static_cast<size_t>(r)][static_cast<size_t>(2 * c)];
+            const int lower = kNumbers[static_cast<size_t>(r)][static_cast<size_t>(2 * c + 1)];
+            if (upper != 0) {
+                painter.drawText(QRectF(box.left() + cell / 2, box.top(), cell / 2, cell / 2),
+                                 Qt::AlignCenter, QString::number(upper));
+            }
+            if (lower != 0) {
+                painter.drawText(QRectF(box.left(), box.top() + cell / 2, cell / 2, cell / 2),
+                                 Qt::AlignCenter, QString::number(lower));
+            }
+        }
+    }
+    painter.setPen(QPen(Qt::black, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i <= 4; i += 2) {
+        const double at = margin + i * cell;
+        painter.drawLine(QPointF(at, margin), QPointF(at, size - margin));
+        painter.drawLine(QPointF(margin, at), QPointF(size - margin, at));
+    }
+}
+
 }  // namespace
 
 QPixmap PenPicture(int size) {
@@ -93,6 +206,79 @@ QPixmap SolvePicture(int size) {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(tick);
     });
+}
+
+QPixmap LogoPicture(const QSize& size) {
+    QPixmap pixmap = Blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double h = size.height();
+    // A small 3x3 grid with one cell filled stands before the name.
+    const double grid = h * 0.7;
+    const QRectF box(h * 0.15, (h - grid) / 2, grid, grid);
+    painter.setPen(QPen(QColor(30, 60, 120), 2));
+    painter.setBrush(QColor(70, 130, 200));
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setPen(QPen(Qt::white, 1.5));
+    for (int i = 1; i < 3; ++i) {
+        painter.drawLine(QPointF(box.left() + box.width() * i / 3, box.top() + 3),
+                         QPointF(box.left() + box.width() * i / 3, box.bottom() - 3));
+        painter.drawLine(QPointF(box.left() + 3, box.top() + box.height() * i / 3),
+                         QPointF(box.right() - 3, box.top() + box.height() * i / 3));
+    }
+    painter.fillRect(QRectF(box.left() + box.width() / 3 + 2, box.top() + box.height() / 3 + 2,
+                            box.width() / 3 - 4, box.height() / 3 - 4),
+                     QColor(250, 200, 60));
+    QFont font(QStringLiteral("Verdana"));
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(h * 0.55));
+    painter.setFont(font);
+    painter.setPen(QColor(30, 60, 120));
+    const QRectF text(box.right() + h * 0.2, 0, size.width() - box.right() - h * 0.2, h);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Tessaly"));
+    return pixmap;
+}
+
+QPixmap PlayButtonPicture(const QSize& size, const QString& words, bool underlined) {
+    QPixmap pixmap = Blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = ScriptFont(static_cast<int>(size.height() * 0.62));
+    font.setUnderline(underlined);
+    painter.setFont(font);
+    painter.setPen(QColor(0x8B, 0x10, 0x10));  // dark red
+    painter.drawText(QRectF(0, 0, size.width(), size.height()), Qt::AlignCenter, words);
+    return pixmap;
+}
+
+QPixmap ExampleGridPicture(PuzzleType type, int size) {
+    QPixmap pixmap = Blank(QSize(size, size));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (type == PuzzleType::Tridoku) {
+        DrawTridokuExample(painter, size);
+    } else {
+        DrawSquareExample(painter, size, type == PuzzleType::SudokuX);
+    }
+    return pixmap;
+}
+
+QPixmap CaptionButtonPicture(const QSize& size, const QString& caption) {
+    QPixmap pixmap = Blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(QColor(40, 60, 100), 1.5));
+    painter.setBrush(QColor(70, 130, 200));
+    painter.drawRoundedRect(face, 6, 6);
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPixelSize(static_cast<int>(size.height() * 0.45));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(face, Qt::AlignCenter, caption);
+    return pixmap;
 }
 
 }  // namespace tessaly

@@ -1,4 +1,4 @@
-// The main window's small widgets.
+// The small widgets of the game's windows.
 #include "game/ui/controls.h"
 
 #include <QMouseEvent>
@@ -13,6 +13,15 @@ ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     event->accept();
     emit Click();
+}
+
+HoverLabel::HoverLabel(QWidget* parent) : ClickLabel(parent) {
+    setMouseTracking(true);
+}
+
+void HoverLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseMove();
 }
 
 NumberButton::NumberButton(int number, QWidget* parent) : QLabel(parent), number_(number) {

@@ -1,5 +1,6 @@
-// Small widgets of the main window: labels and pictures that report clicks, the number buttons
-// that report presses and drags, and the dotted frames around the chosen tool.
+// Small widgets of the game's windows: labels and pictures that report clicks (and moves of the
+// pointer over them), the number buttons that report presses and drags, and the dotted frames
+// around the chosen tool.
 #pragma once
 
 #include <QLabel>
@@ -19,6 +20,21 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A picture button or link label that also raises MouseMove whenever the pointer moves over it,
+// with or without a mouse button held.
+class HoverLabel : public ClickLabel {
+    Q_OBJECT
+
+public:
+    explicit HoverLabel(QWidget* parent);
+
+signals:
+    void MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 // One of the number buttons. While a button of the mouse is held after a press on one of them,

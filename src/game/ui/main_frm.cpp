@@ -16,6 +16,8 @@
 #include "game/core/color_settings.h"
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
+#include "game/storage/hall_of_fame_frm.h"
+#include "game/ui/game_windows.h"
 
 namespace tessaly {
 
@@ -59,7 +61,8 @@ Label* MakeLabel(QWidget* parent, const QString& caption, const QRect& where, co
 
 }  // namespace
 
-Main_frm::Main_frm(GameSession& gameSession) : session(gameSession) {
+Main_frm::Main_frm(GameSession& gameSession, GameWindows* windows)
+    : session(gameSession), windows_(windows) {
     setWindowTitle(tr("Tessaly"));
     setFont(ArialFont(9.75));
     setFocusPolicy(Qt::StrongFocus);
@@ -133,6 +136,8 @@ void Main_frm::CreateControls() {
         MakePicture(client, SolvePicture(pictureSize), TwipsRect(420, 1590, 600, 600));
     lblReadyTosolve = MakeLabel<QLabel>(client, tr("Solve"), TwipsRect(0, 2220, 1440, 270),
                                         ArialFont(9.75, true));
+    connect(imgReadyToSolve, &ClickLabel::Click, this, &Main_frm::imgReadyToSolve_Click,
+            Qt::DirectConnection);
 
     shpBackground = new ClickLabel(client);
     SetBackgroundColor(shpBackground, ToQColor(kBoardBackground));
@@ -203,6 +208,8 @@ void Main_frm::CreateMenus() {
     const auto on = [this](QAction* action, void (Main_frm::*handler)()) {
         connect(action, &QAction::triggered, this, handler, Qt::DirectConnection);
     };
+    on(mnuNew, &Main_frm::mnuNew_Click);
+    on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
     on(mnuRestart, &Main_frm::mnuRestart_Click);
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
@@ -212,8 +219,8 @@ void Main_frm::CreateMenus() {
     on(mnuSolvePuzzle, &Main_frm::mnuSolvePuzzle_Click);
 
     // The windows these commands open are not part of the game yet; their items stay disabled.
-    for (QAction* unbuilt : {mnuNew, mnuOpen, mnuSave, mnuPrint, mnuHallOfFame, mnuSettings,
-                             mnuOnlineHelp, mnuCheckForUpdate, mnuHelpHelp, mnuAbout}) {
+    for (QAction* unbuilt : {mnuOpen, mnuSave, mnuPrint, mnuSettings, mnuOnlineHelp,
+                             mnuCheckForUpdate, mnuHelpHelp, mnuAbout}) {
         unbuilt->setProperty(kUnbuiltCommand, true);
         unbuilt->setEnabled(false);
     }
@@ -264,6 +271,17 @@ bool Main_frm::AskYesNo(const QString& question) {
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+void Main_frm::mnuNew_Click() {
+    // The game goes on meanwhile: choosing a new puzzle does not pause the clock.
+    if (windows_ == nullptr) return;
+    windows_->ShowNewGame();
+    hide();
+}
+
+void Main_frm::mnuHallOfFame_Click() {
+    RunWindowCommand([this] { ShowHallOfFame(this, session.game); });
 }
 
 void Main_frm::mnuExit_Click() {

@@ -26,11 +26,15 @@ class QTimer;
 
 namespace tessaly {
 
+class GameWindows;
+
 class Main_frm : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Main_frm(GameSession& session);
+    // The windows are those of the program, through which "New Puzzle..." opens the new-game
+    // window; a window without them (a test's) leaves that command without effect.
+    explicit Main_frm(GameSession& session, GameWindows* windows = nullptr);
     ~Main_frm() override;
 
     // Window modes.
@@ -77,6 +81,9 @@ public:
     void timClock_Timer();
     void Form_KeyDown(int key);
     void Form_KeyPress(QChar character);
+    void imgReadyToSolve_Click();
+    void mnuNew_Click();
+    void mnuHallOfFame_Click();
     void mnuExit_Click();
     void mnuRestart_Click();
     void mnuShowErrors_Click();
@@ -154,10 +161,14 @@ private:
     void SetCursorFrame(bool visible);
     // The penalty seconds of a help command, when penalties are on.
     void AddPenalty(const settings::Key& key);
+    // The end of a puzzle the player finished: the mode "Solved", the message, the hall of fame.
+    // It runs once per puzzle: a board that is already solved (by the player or by Solve Puzzle)
+    // is not finished again.
     void Completion();
     [[nodiscard]] bool AskYesNo(const QString& question);
     [[nodiscard]] bool IsPaused() const;
 
+    GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;
     int busyDepth_ = 0;
 };

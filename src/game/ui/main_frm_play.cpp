@@ -1,5 +1,5 @@
 // Play: the one-second clock, pausing and resuming, the help commands with their time
-// penalties, and the end of a puzzle.
+// penalties, the end of a puzzle, and the "Solve" picture that puts a typed-in puzzle into play.
 #include "game/ui/main_frm.h"
 
 #include <QLabel>
@@ -7,11 +7,16 @@
 
 #include <cmath>
 
+#include "engine/core/difficulty.h"
+#include "engine/solver/search.h"
+#include "engine/solver/solver_io.h"
 #include "engine/storage/elapsed_time.h"
 #include "game/board/board_operations.h"
 #include "game/board/shading.h"
 #include "game/core/play_clock.h"
 #include "game/core/settings_store.h"
+#include "game/storage/hall_of_fame_frm.h"
+#include "game/storage/record_time.h"
 
 namespace tessaly {
 
@@ -91,12 +96,54 @@ void Main_frm::ceTriangle_SolvedCell(int, int) {
 }
 
 void Main_frm::Completion() {
+    // Solve Selected Cell on a board that Solve Puzzle or an earlier completion finished would
+    // otherwise offer the same time (or a time the player did not earn) to the hall of fame.
+    if (session.play.sResumeMode == ScreenMode::Solved) return;
     SetScreenMode(ScreenMode::Solved);  // the clock stops before the message shows
     QMessageBox box(QMessageBox::Information, tr("Tessaly"),
                     tr("You solved the puzzle!") + QStringLiteral("\n\n") + tr("Your time is ") +
                         TimeOfDayText(session.play.dElapsedTime),
                     QMessageBox::Ok, this);
     box.exec();
+    const HallOfFameKeys keys = HallOfFameKeysOf(session.game);
+    RecordTime(this, keys.PuzzleType, keys.Difficulty, keys.GridLayout, session.play.dElapsedTime);
+}
+
+void Main_frm::imgReadyToSolve_Click() {
+    Game& game = session.game;
+    if (!game.puzzle.bManualPuzzle) return;
+    // The layout is the board's own: the stored grid size may since name another one (a new
+    // puzzle that could not be generated stores its choices, and the player may come back here).
+    SetGridLayout(game, game.layout.nLayoutCode);
+    ResetBoard(game);
+    ReadBoardFromCells(board, game.puzzle);
+    InitSolver(game);
+    bool bCheckMultiple = true;
+    int16_t rating = 0;
+    int16_t guessRow = 0;
+    int16_t guessColumn = 0;
+    int16_t guessValue = 0;
+    if (!SolvePuzzle(game.solver, bCheckMultiple, rating, guessRow, guessColumn, guessValue)) {
+        QMessageBox box(QMessageBox::NoIcon, tr("Tessaly"), tr("Puzzle is not solvable"),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return;
+    }
+    if (bCheckMultiple &&
+        !AskYesNo(tr("This puzzle has multiple solutions. Do you want to solve it anyway?"))) {
+        return;
+    }
+    QMessageBox rated(QMessageBox::Information, tr("Tessaly"),
+                      tr("This puzzle has been rated by the Tessaly solver as '") +
+                          tr(DifficultyName(rating).c_str()) + QStringLiteral("'"),
+                      QMessageBox::Ok, this);
+    rated.exec();
+    game.puzzle.nDifficulty = rating;
+    game.puzzle.bManualPuzzle = false;
+    StoreSolution(game);
+    SetCellSolutions(board, game.puzzle);
+    SetScreenMode(ScreenMode::Solve);
+    ResetGridCursor();
 }
 
 }  // namespace tessaly

@@ -1,0 +1,139 @@
+// StartNewPuzzle, in its order: the choices stored and read back, then the typed-in or the random
+// branch.
+#include "game/core/new_puzzle.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include <cassert>
+#include <utility>
+
+#include "engine/core/game.h"
+#include "engine/generator/generator.h"
+#include "engine/solver/search.h"
+#include "engine/solver/solver_io.h"
+#include "game/board/board_operations.h"
+#include "game/core/settings_keys.h"
+#include "game/core/settings_store.h"
+#include "game/ui/game_windows.h"
+#include "game/ui/main_frm.h"
+
+namespace tessaly {
+
+namespace {
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("NewPuzzle", text);
+}
+
+void Inform(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Information, Translate("Tessaly"), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+int16_t StoredInt16(const char* section, const settings::Key& key) {
+    return static_cast<int16_t>(LoadInt32(section, key));
+}
+
+// The typed-in branch: an empty board for the player to fill.
+void StartManualEntry(GameWindows& windows, const NewPuzzleRequest& request, QWidget* owner) {
+    GameSession& session = windows.session;
+    SetGridLayout(session.game, request.code);
+    ResetBoard(session.game);
+    Main_frm& main = windows.MainWindow();
+    main.BuildBoard();
+    session.game.puzzle.bManualPuzzle = true;
+    main.SetScreenMode(ScreenMode::Manual);
+    main.SetCurrentNumber(1);
+    main.ResetGridCursor();
+    session.play.dElapsedTime = 0;
+    Inform(main.isVisible() ? &main : owner,
+           Translate("Please enter your puzzle in the grid. Click on 'Solve' when ready."));
+}
+
+// The random branch. False when the generator gave up three times.
+bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QWidget* owner,
+                       Game before) {
+    GameSession& session = windows.session;
+    Main_frm& main = windows.MainWindow();
+    bool generated = false;
+    for (int call = 0; call < kGenerateCallsPerPuzzle && !generated; ++call) {
+        generated = GeneratePuzzle(session.game, request.code, request.difficulty, main.Progress());
+    }
+    if (!generated) {
+        main.hide();
+        // The generator has written the layout and Board of a puzzle that does not exist. The
+        // board on the window (if any) still shows the game before, which the player may take
+        // up again, so the game goes back to what it was; the random draws stay drawn.
+        RandomSource random = session.game.random;
+        session.game = std::move(before);
+        session.game.random = random;
+        Inform(owner, Translate(kUnableToGenerateMessage) + QStringLiteral("\n\n") +
+                          Translate(kChooseAnotherDifficultyMessage));
+        return false;
+    }
+    session.game.puzzle.bManualPuzzle = false;
+    main.BuildBoard();
+    SetGridLayout(session.game, request.code);
+    InitSolver(session.game);
+    bool bCheckMultiple = false;
+    int16_t difficulty = request.difficulty;
+    int16_t guessRow = 0;
+    int16_t guessColumn = 0;
+    int16_t guessValue = 0;
+    const bool solved = SolvePuzzle(session.game.solver, bCheckMultiple, difficulty, guessRow,
+                                    guessColumn, guessValue);
+    assert(solved && "the generator hands over only puzzles with a solution");
+    (void)solved;
+    session.game.puzzle.nDifficulty = difficulty;
+    StoreSolution(session.game);
+    SetCellSolutions(main.board, session.game.puzzle);
+    main.SetScreenMode(ScreenMode::Solve);
+    main.SetCurrentNumber(1);
+    main.ResetGridCursor();
+    session.play.dElapsedTime = 0;
+    return true;
+}
+
+}  // namespace
+
+NewPuzzleRequest StoreNewPuzzleChoices(const NewPuzzleChoices& choices) {
+    using namespace settings;
+    const char* gridSection = choices.bTridokuList ? kNewTridokuPuzzle : kNewPuzzle;
+    StoreSetting(kNewPuzzle, kSource.name, QString::fromLatin1(choices.bRandom ? "1" : "0"));
+    StoreSetting(gridSection, kGridSize.name, QString::number(choices.nGridSize));
+    StoreSetting(kNewPuzzle, kDifficulty.name, QString::number(choices.nDifficulty));
+
+    NewPuzzleRequest request;
+    const int32_t type = LoadInt32(kNewPuzzle, kPuzzleType);
+    request.bRandom = LoadInt32(kNewPuzzle, kSource) == 1;
+    request.code = StoredInt16(gridSection, kGridSize);
+    request.difficulty = StoredInt16(kNewPuzzle, kDifficulty);
+    request.type = static_cast<PuzzleType>(type);
+    const bool knownType = type >= 0 && type <= 2;
+    if (!knownType || !TypeHasLayout(request.type, request.code)) {
+        // The store changed behind the window's back; the list the code came from decides.
+        request.type = choices.bTridokuList ? PuzzleType::Tridoku : PuzzleType::Sudoku;
+    }
+    return request;
+}
+
+bool StartNewPuzzle(GameWindows& windows, const NewPuzzleChoices& choices, QWidget* owner) {
+    const NewPuzzleRequest request = StoreNewPuzzleChoices(choices);
+    GameSession& session = windows.session;
+    Game before = session.game;
+    session.game.puzzle.nPuzzleType = request.type;
+    if (!request.bRandom) {
+        StartManualEntry(windows, request, owner);
+    } else if (!StartRandomPuzzle(windows, request, owner, std::move(before))) {
+        return false;
+    }
+    Main_frm& main = windows.MainWindow();
+    main.show();
+    main.raise();
+    main.activateWindow();
+    return true;
+}
+
+}  // namespace tessaly

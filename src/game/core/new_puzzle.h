@@ -1,0 +1,50 @@
+// The new-puzzle pipeline: the choices of the options window into a puzzle in play, either an
+// empty board on which the player types a puzzle for the solver, or a puzzle from the generator,
+// rated, with the clock running.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/grid_layout.h"
+
+class QWidget;
+
+namespace tessaly {
+
+class GameWindows;
+
+// What the options window shows chosen.
+struct NewPuzzleChoices {
+    bool bRandom = true;        // "Play a random puzzle" rather than "Use the puzzle solver"
+    bool bTridokuList = false;  // the Tridoku grid list is the one shown
+    int16_t nGridSize = 9;      // the shown grid list's layout code
+    int16_t nDifficulty = 1;    // 0 "Easy" to 3 "Difficult"
+};
+
+// The new puzzle as the settings store holds it after the choices were written.
+struct NewPuzzleRequest {
+    PuzzleType type = PuzzleType::Sudoku;
+    bool bRandom = true;
+    int16_t code = 9;
+    int16_t difficulty = 1;
+};
+
+// Writes the choices ("Source" and "Difficulty" to "NewPuzzle", "GridSize" to "NewTridokuPuzzle"
+// for the Tridoku list, else to "NewPuzzle"), then reads the request back with "PuzzleType".
+// A stored type that is none of the three, or whose layouts do not include the chosen code, is
+// taken as the type of the list the code was chosen from.
+NewPuzzleRequest StoreNewPuzzleChoices(const NewPuzzleChoices& choices);
+
+// StartNewPuzzle: stores the choices and starts the puzzle they ask for, creating the main
+// window the first time.
+// - Typed in: an empty board in the "Manual" mode, the clock at 0, and the message that asks for
+//   the puzzle.
+// - Random: up to three calls of the generator, reporting in the main window's status bar; the
+//   puzzle rated, the board built, every cell given its solution, the mode "Solve".
+// True when the puzzle is set up and the main window shown; the caller closes the options window.
+// False when the generator gave up: the main window is hidden, the message says so over `owner`,
+// and the game is as it was before (the board that may be there can be taken up again).
+[[nodiscard]] bool StartNewPuzzle(GameWindows& windows, const NewPuzzleChoices& choices,
+                                  QWidget* owner);
+
+}  // namespace tessaly
