@@ -50,7 +50,9 @@ T Median(std::vector<T> values) {
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    std::printf("| type | layout | difficulty | median ms | worst ms | median trials | all three calls failed |\n");
+    std::printf(
+        "| type | layout | difficulty | median ms | worst ms | median trials | all three calls "
+        "failed |\n");
     std::printf("|---|---|---|---:|---:|---:|---:|\n");
     for (const PuzzleType type : {PuzzleType::Sudoku, PuzzleType::SudokuX, PuzzleType::Tridoku}) {
         for (const int16_t code : kLayoutCodes) {
@@ -65,9 +67,10 @@ int main(int argc, char** argv) {
                     trials.push_back(s.trials);
                     failures += s.failed;
                 }
-                std::printf("| %s | %s | %s | %.1f | %.1f | %.0f | %d/%d |\n", PuzzleTypeName(type).c_str(),
-                            LayoutCaption(code).c_str(), DifficultyName(difficulty).c_str(), Median(times),
-                            *std::max_element(times.begin(), times.end()), Median(trials), failures, seeds);
+                std::printf(
+                    "| %s | %s | %s | %.1f | %.1f | %.0f | %d/%d |\n", PuzzleTypeName(type).c_str(),
+                    LayoutCaption(code).c_str(), DifficultyName(difficulty).c_str(), Median(times),
+                    *std::max_element(times.begin(), times.end()), Median(trials), failures, seeds);
                 std::fflush(stdout);
             }
         }

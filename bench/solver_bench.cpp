@@ -52,18 +52,20 @@ void SolveCorpus(benchmark::State& state, const std::string& name, bool checkMul
         benchmark::DoNotOptimize(out);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
-    if (solved != static_cast<int>(state.iterations())) state.SkipWithError("a corpus puzzle was not solved");
+    state.counters["puzzles/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (solved != static_cast<int>(state.iterations()))
+        state.SkipWithError("a corpus puzzle was not solved");
 }
 
 void RegisterAll() {
     for (const char* name : {"simple", "easy", "intermediate", "expert"}) {
         for (const bool check : {false, true}) {
             const std::string label = std::string("Solve/") + name + (check ? "/unique" : "/first");
-            benchmark::RegisterBenchmark(label.c_str(), [name = std::string(name), check](benchmark::State& s) {
-                SolveCorpus(s, name, check);
-            });
+            benchmark::RegisterBenchmark(label.c_str(),
+                                         [name = std::string(name), check](benchmark::State& s) {
+                                             SolveCorpus(s, name, check);
+                                         });
         }
     }
 }

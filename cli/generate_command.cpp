@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,7 +47,8 @@ std::optional<int16_t> ParseDifficulty(const std::string& text) {
     if (text == "any") return kAnyDifficulty;
     for (int16_t d = kEasy; d <= kDifficult; ++d) {
         std::string name = DifficultyName(d);
-        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (text == name) return d;
     }
     return std::nullopt;
@@ -112,14 +113,19 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
 // "sudokux-12x12-6x2-hard-003.tsy": type, layout, difficulty and the puzzle's number.
 std::string PuzzleFileName(const GenerateOptions& options, int index) {
     std::string type = PuzzleTypeName(options.type);
-    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : type)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::string layout;
     for (const char c : LayoutCaption(options.layout)) {
-        if (c == ' ') layout += '-';
-        else if (c != '(' && c != ')') layout += c;
+        if (c == ' ')
+            layout += '-';
+        else if (c != '(' && c != ')')
+            layout += c;
     }
-    std::string difficulty = options.difficulty == kAnyDifficulty ? "any" : DifficultyName(options.difficulty);
-    for (char& c : difficulty) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string difficulty =
+        options.difficulty == kAnyDifficulty ? "any" : DifficultyName(options.difficulty);
+    for (char& c : difficulty)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     char number[16];
     std::snprintf(number, sizeof number, "%03d", index);
     return type + "-" + layout + "-" + difficulty + "-" + number + ".tsy";
@@ -132,7 +138,8 @@ bool WriteNewFile(const fs::path& folder, const std::string& name, const std::st
     for (int suffix = 1; suffix < 10000; ++suffix) {
         fs::path candidate = base;
         if (suffix > 1) {
-            candidate.replace_filename(base.stem().string() + "-" + std::to_string(suffix) + ".tsy");
+            candidate.replace_filename(base.stem().string() + "-" + std::to_string(suffix) +
+                                       ".tsy");
         }
         FILE* file = std::fopen(candidate.c_str(), "wbx");  // x: fail when it exists
         if (file == nullptr) {
@@ -199,13 +206,15 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
             err << kUnableToGenerateMessage << "\n\n" << kChooseAnotherDifficultyMessage << '\n';
             return 1;
         }
-        const std::string text = WritePuzzleText(game.puzzle.nPuzzleType, game.layout, game.puzzle.Board);
+        const std::string text =
+            WritePuzzleText(game.puzzle.nPuzzleType, game.layout, game.puzzle.Board);
         if (options->outDir.empty()) {
             out << text << std::flush;
         } else {
             fs::path written;
             std::string error;
-            if (!WriteNewFile(options->outDir, PuzzleFileName(*options, index), text, written, error)) {
+            if (!WriteNewFile(options->outDir, PuzzleFileName(*options, index), text, written,
+                              error)) {
                 err << "tessaly-cli: " << error << '\n';
                 return 2;
             }

@@ -5,8 +5,8 @@
 #include "cli/file_input.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
-#include "engine/solver/solver_io.h"
 #include "engine/solver/search.h"
+#include "engine/solver/solver_io.h"
 #include "engine/storage/puzzle_text.h"
 
 namespace tessaly::cli {
@@ -15,7 +15,9 @@ namespace {
 
 constexpr const char* kUsage = "usage: tessaly-cli solve [--check-multiple] FILE|-";
 
-std::string Pair(int a, int b) { return "[" + std::to_string(a) + "," + std::to_string(b) + "]"; }
+std::string Pair(int a, int b) {
+    return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ using tessaly::testing::ToolRun;
 class GenerateCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tessaly-generate-test-" + std::to_string(::getpid()));
+        folder_ =
+            fs::temp_directory_path() / ("tessaly-generate-test-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -47,12 +48,14 @@ TEST_F(GenerateCommand, WritesNamedFilesThatReadBackUniqueWithTheRating) {
         const char* rating;
     } cases[] = {
         {"--type sudoku --layout 9 --difficulty hard", "sudoku-9x9-hard-001.tsy", "2"},
-        {"--type sudokux --layout 126 --difficulty difficult", "sudokux-12x12-6x2-difficult-001.tsy", "3"},
+        {"--type sudokux --layout 126 --difficulty difficult",
+         "sudokux-12x12-6x2-difficult-001.tsy", "3"},
         {"--type tridoku --layout 9 --difficulty average", "tridoku-9x9-average-001.tsy", "1"},
         {"--type sudoku --layout 6 --difficulty easy", "sudoku-6x6-easy-001.tsy", "0"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = RunTool(std::string("generate ") + c.arguments + " --seed 7 --out '" + folder_.string() + "'");
+        const ToolRun run = RunTool(std::string("generate ") + c.arguments + " --seed 7 --out '" +
+                                    folder_.string() + "'");
         ASSERT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("Generating a suitable puzzle..."), std::string::npos) << run.err;
@@ -69,7 +72,8 @@ TEST_F(GenerateCommand, WritesNamedFilesThatReadBackUniqueWithTheRating) {
 }
 
 TEST_F(GenerateCommand, ASeedRepeatsTheRunAndNothingIsOverwritten) {
-    const std::string arguments = "generate --type sudoku --layout 8 --difficulty average --seed 99 --count 3";
+    const std::string arguments =
+        "generate --type sudoku --layout 8 --difficulty average --seed 99 --count 3";
     const ToolRun first = RunTool(arguments);
     const ToolRun second = RunTool(arguments);
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -81,20 +85,25 @@ TEST_F(GenerateCommand, ASeedRepeatsTheRunAndNothingIsOverwritten) {
     ASSERT_EQ(RunTool(toFolder).exitCode, 0);
     ASSERT_EQ(RunTool(toFolder).exitCode, 0);
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"sudoku-8x8-average-001.tsy", "sudoku-8x8-average-002.tsy",
-                                            "sudoku-8x8-average-003.tsy", "sudoku-8x8-average-001-2.tsy",
-                                            "sudoku-8x8-average-002-2.tsy", "sudoku-8x8-average-003-2.tsy"}));
-    EXPECT_EQ(ReadAll(folder_ / "sudoku-8x8-average-001.tsy"), ReadAll(folder_ / "sudoku-8x8-average-001-2.tsy"));
+    for (const auto& entry : fs::directory_iterator(folder_))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{
+                         "sudoku-8x8-average-001.tsy", "sudoku-8x8-average-002.tsy",
+                         "sudoku-8x8-average-003.tsy", "sudoku-8x8-average-001-2.tsy",
+                         "sudoku-8x8-average-002-2.tsy", "sudoku-8x8-average-003-2.tsy"}));
+    EXPECT_EQ(ReadAll(folder_ / "sudoku-8x8-average-001.tsy"),
+              ReadAll(folder_ / "sudoku-8x8-average-001-2.tsy"));
 }
 
 TEST_F(GenerateCommand, ThreeFailedCallsGiveTheGamesMessage) {
     // Every 4x4 Sudoku is solved by singles alone: it is never Difficult.
-    const ToolRun run = RunTool("generate --type sudoku --layout 4 --difficulty difficult --seed 1");
+    const ToolRun run =
+        RunTool("generate --type sudoku --layout 4 --difficulty difficult --seed 1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Unable to generate a puzzle that matches the grid size and difficulty you have "
-                           "selected.\n\nPlease choose a different difficulty level and try again.\n"),
+    EXPECT_NE(run.err.find(
+                  "Unable to generate a puzzle that matches the grid size and difficulty you have "
+                  "selected.\n\nPlease choose a different difficulty level and try again.\n"),
               std::string::npos)
         << run.err;
 }
@@ -112,7 +121,8 @@ TEST_F(GenerateCommand, WrongArgumentsGiveTheUsageLine) {
          }) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
-        EXPECT_EQ(run.err.rfind("usage: tessaly-cli generate", 0), 0u) << arguments << ": " << run.err;
+        EXPECT_EQ(run.err.rfind("usage: tessaly-cli generate", 0), 0u)
+            << arguments << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
 }

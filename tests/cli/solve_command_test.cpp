@@ -39,7 +39,8 @@ const char* kFourByFour =
     "    <PuzzleType>Sudoku</PuzzleType>\r\n    <PuzzleSize>4</PuzzleSize>\r\n"
     "    <ColumnGroups>2</ColumnGroups>\r\n    <RowGroups>2</RowGroups>\r\n  </Definition>\r\n"
     "  <Board>\r\n    <Row>1,2,3,4</Row>\r\n    <Row>3,4,1,2</Row>\r\n    <Row>2,1,4,3</Row>\r\n"
-    "    <Row>4,3,2,0</Row>\r\n  </Board>\r\n  <CurrentStatus>junk</CurrentStatus>\r\n</SudokuPuzzle>\r\n";
+    "    <Row>4,3,2,0</Row>\r\n  </Board>\r\n  "
+    "<CurrentStatus>junk</CurrentStatus>\r\n</SudokuPuzzle>\r\n";
 
 TEST_F(SolveCommand, PrintsOneJsonLineFromAFileOrStandardInput) {
     const std::string path = Write("four.tsy", kFourByFour);
@@ -47,7 +48,7 @@ TEST_F(SolveCommand, PrintsOneJsonLineFromAFileOrStandardInput) {
         "{\"type\":\"Sudoku\",\"layout\":4,\"n\":4,\"solved\":true,\"multiple\":false,\"rating\":0,"
         "\"difficulty\":\"Easy\",\"guess\":[0,0,0],\"level\":0,"
         "\"board\":[[1,2,3,4],[3,4,1,2],[2,1,4,3],[4,3,2,1]],"
-                // Each clue, placed, finds the next clue of its unit unplaced with a single candidate and
+        // Each clue, placed, finds the next clue of its unit unplaced with a single candidate and
         // places it at once, depth first: (2,4) follows (1,4) down its column.
         "\"solveOrder\":[[1,1],[1,2],[1,3],[1,4],[2,4],[2,1],[2,2],[2,3],[3,3],[3,1],[3,2],[3,4],"
         "[4,3],[4,1],[4,2],[4,4]]}\n";
@@ -79,7 +80,8 @@ TEST_F(SolveCommand, BadInputGivesOneLineOnStandardErrorAndExitTwo) {
         std::string input;
         std::string message;
     } cases[] = {
-        {"solve '" + Write("short.tsy", shortRow) + "'", "/dev/null", "Input file is not valid. File not loaded."},
+        {"solve '" + Write("short.tsy", shortRow) + "'", "/dev/null",
+         "Input file is not valid. File not loaded."},
         {"solve '" + (folder_ / "missing.tsy").string() + "'", "/dev/null", "cannot open"},
         {"solve -", Write("junk.bin", std::string("\x00\xff<Row>", 7)), "Input file is not valid"},
         {"solve", "/dev/null", "usage: tessaly-cli solve"},

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/symbols.h"
 #include "engine/core/game.h"
+#include "engine/core/symbols.h"
 #include "engine/solver/solver_io.h"
 
 namespace tessaly::testing {
@@ -25,7 +25,8 @@ inline Game GameFromSymbols(PuzzleType type, int16_t code, std::string_view symb
         for (int c = 1; c <= n; ++c, ++i) {
             const char symbol = i < symbols.size() ? symbols[i] : '.';
             const std::string number = SymbolToNumber(std::string_view(&symbol, 1));
-            const int16_t value = number.empty() ? int16_t{0} : static_cast<int16_t>(std::stoi(number));
+            const int16_t value =
+                number.empty() ? int16_t{0} : static_cast<int16_t>(std::stoi(number));
             game.puzzle.Board(r, c) = {value != 0, value};
         }
     }
@@ -34,13 +35,15 @@ inline Game GameFromSymbols(PuzzleType type, int16_t code, std::string_view symb
 
 // The solver's state of cell (row, column) at a level, for setting or reading masks by hand.
 inline CellState& Cell(Game& game, int row, int column, int level = 0) {
-    return game.solver.At(level).cells[static_cast<std::size_t>(game.solver.tables.CellIndex(row, column))];
+    return game.solver.At(level)
+        .cells[static_cast<std::size_t>(game.solver.tables.CellIndex(row, column))];
 }
 
 // The solved grid with the cells at the given 0-based indices emptied.
 inline std::string SolvedGridWithout(std::initializer_list<int> emptied) {
     std::string grid(kSolvedGrid);
-    for (const int i : emptied) grid[static_cast<std::size_t>(i)] = '.';
+    for (const int i : emptied)
+        grid[static_cast<std::size_t>(i)] = '.';
     return grid;
 }
 

@@ -32,7 +32,8 @@ bool GivensClash(const Game& game) {
     for (const auto& members : t.unitMembers) {
         uint32_t seen = 0;
         for (int slot = 0; slot < t.n; ++slot) {
-            const int number = game.puzzle.Board.AtIndex(members[static_cast<std::size_t>(slot)]).nNumber;
+            const int number =
+                game.puzzle.Board.AtIndex(members[static_cast<std::size_t>(slot)]).nNumber;
             if (number == 0) continue;
             if ((seen & (1u << number)) != 0) return true;
             seen |= 1u << number;
@@ -71,7 +72,9 @@ struct Recorder {
             }
         };
         progress.ShowProgress = [&](bool visible) { events.push_back(visible ? "show" : "hide"); };
-        progress.SetProgressValue = [&](int32_t value) { events.push_back("value " + std::to_string(value)); };
+        progress.SetProgressValue = [&](int32_t value) {
+            events.push_back("value " + std::to_string(value));
+        };
         progress.SetBusyPointer = [&](bool busy) { events.push_back(busy ? "busy" : "arrow"); };
         result = GeneratePuzzle(game, code, difficulty, progress);
     }
@@ -113,7 +116,8 @@ TEST(Generator, EveryVerdictChangesTheGivensAsItShould) {
             recorder.Run(game, c.code, c.difficulty);
             const int n = game.layout.nMaxNumber;
             const std::string label = PuzzleTypeName(c.type) + " " + std::to_string(c.code) + " " +
-                                      DifficultyName(c.difficulty) + " seed " + std::to_string(seed);
+                                      DifficultyName(c.difficulty) + " seed " +
+                                      std::to_string(seed);
             ASSERT_FALSE(recorder.trials.empty()) << label;
             EXPECT_EQ(recorder.trials.front().givens, n * n / 3) << label;
             for (std::size_t i = 0; i + 1 < recorder.trials.size(); ++i) {
@@ -123,8 +127,10 @@ TEST(Generator, EveryVerdictChangesTheGivensAsItShould) {
                     << label << ", trial " << i << " " << trial.verdict;
                 if (trial.verdict == "Multiple Solutions...") {
                     // The first branch cell becomes a given with its number in the first solution.
-                    const BoardCell& cell = recorder.trials[i + 1].board(trial.guess.nRow, trial.guess.nColumn);
-                    EXPECT_EQ(cell, (BoardCell{true, trial.guessValue})) << label << ", trial " << i;
+                    const BoardCell& cell =
+                        recorder.trials[i + 1].board(trial.guess.nRow, trial.guess.nColumn);
+                    EXPECT_EQ(cell, (BoardCell{true, trial.guessValue}))
+                        << label << ", trial " << i;
                     EXPECT_EQ(trial.board(trial.guess.nRow, trial.guess.nColumn).nNumber, 0);
                 }
             }
@@ -137,8 +143,10 @@ TEST(Generator, EveryVerdictChangesTheGivensAsItShould) {
             }
         }
     }
-    for (const char* verdict : {"Not solvable - Simplify...", "Multiple Solutions...", "Too Easy...", "Too Hard..."}) {
-        EXPECT_GT(verdictsSeen[verdict], 0) << verdict << " never happened: the table needs a case for it";
+    for (const char* verdict :
+         {"Not solvable - Simplify...", "Multiple Solutions...", "Too Easy...", "Too Hard..."}) {
+        EXPECT_GT(verdictsSeen[verdict], 0)
+            << verdict << " never happened: the table needs a case for it";
     }
 }
 
@@ -157,7 +165,8 @@ TEST(Generator, GivesUpAfterOneHundredRatedTrialsAndClosesTheSame) {
     EXPECT_EQ(recorder.trials.back().verdict, "");
     EXPECT_EQ(recorder.texts.front(), "Initializing...");
     EXPECT_EQ(recorder.texts.back(), "");
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy", "value 0", "show", "hide", "arrow"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"busy", "value 0", "show", "hide", "arrow"}));
 }
 
 TEST(Generator, AcceptsTheFirstUniqueTrialForAnyRating) {
@@ -168,10 +177,13 @@ TEST(Generator, AcceptsTheFirstUniqueTrialForAnyRating) {
         ASSERT_TRUE(recorder.result);
         for (std::size_t i = 0; i + 1 < recorder.trials.size(); ++i) {
             const std::string& verdict = recorder.trials[i].verdict;
-            EXPECT_TRUE(verdict == "Not solvable - Simplify..." || verdict == "Multiple Solutions...") << verdict;
+            EXPECT_TRUE(verdict == "Not solvable - Simplify..." ||
+                        verdict == "Multiple Solutions...")
+                << verdict;
         }
         EXPECT_EQ(recorder.trials.back().verdict, "");  // accepted without a verdict text
-        EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy", "value 0", "show", "hide", "arrow"}));
+        EXPECT_EQ(recorder.events,
+                  (std::vector<std::string>{"busy", "value 0", "show", "hide", "arrow"}));
         Game check = game;
         const SolveOutcome out = SolveBoard(check, true);
         EXPECT_TRUE(out.bSolved && !out.bMultiple);
@@ -183,7 +195,8 @@ TEST(Generator, AnAcceptedPuzzleRaisesTheProgressValue) {
     Recorder recorder;
     recorder.Run(game, 9, kHard);
     ASSERT_TRUE(recorder.result);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"busy", "value 0", "show", "value 1", "hide", "arrow"}));
+    EXPECT_EQ(recorder.events,
+              (std::vector<std::string>{"busy", "value 0", "show", "value 1", "hide", "arrow"}));
     EXPECT_EQ(recorder.texts[1], "Placing Numbers...");
 }
 
@@ -226,7 +239,8 @@ TEST(Generator, AdjustCluesStopsWhenNothingCanBeDone) {
     EXPECT_EQ(CountGivens(game), 0);
     // A full board leaves no free cell: the draws would never succeed.
     const char* grid = "1234341221434321";
-    for (int i = 0; i < 16; ++i) game.puzzle.Board.AtIndex(i) = {true, static_cast<int16_t>(grid[i] - '0')};
+    for (int i = 0; i < 16; ++i)
+        game.puzzle.Board.AtIndex(i) = {true, static_cast<int16_t>(grid[i] - '0')};
     game.generator.nGivenCount = 16;
     EXPECT_FALSE(AdjustClues(game, 1));
     EXPECT_EQ(game.generator.nGivenCount, 16);

@@ -12,7 +12,9 @@
 namespace tessaly {
 namespace {
 
-double Minutes(double m) { return m / 1440.0; }
+double Minutes(double m) {
+    return m / 1440.0;
+}
 
 TEST(HallOfFameRecords, DefaultTableHasTheExactTimes) {
     const HallOfFameRecord record = DefaultHallOfFame(1, 2, 126);
@@ -83,7 +85,8 @@ TEST(HallOfFameRecords, RankAndTies) {
     EnterHallOfFame(entered, 1, Minutes(10), std::string(60, 'x'));
     EXPECT_EQ(entered.Entry(1).Name, std::string(50, 'x'));
     EXPECT_EQ(entered.Entry(1).Time, Minutes(10));
-    for (int i = 2; i <= 5; ++i) EXPECT_EQ(entered.Entry(i), table.Entry(i - 1));
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_EQ(entered.Entry(i), table.Entry(i - 1));
     EnterHallOfFame(entered, 3, Minutes(20), "");
     EXPECT_EQ(entered.Entry(3).Name, std::string(50, ' '));
     EXPECT_EQ(entered.Entry(4), table.Entry(2));
@@ -91,9 +94,11 @@ TEST(HallOfFameRecords, RankAndTies) {
 
 TEST(Latin1, ConvertsBothWaysAndReplacesWhatItCannotHold) {
     EXPECT_EQ(Utf8ToLatin1("Zo\xC3\xAB"), "Zo\xEB");
-    EXPECT_EQ(Utf8ToLatin1("\xE2\x82\xAC 5"), "? 5");          // the euro sign
-    EXPECT_EQ(Utf8ToLatin1("\xF0\x9F\x98\x80!"), "?!");        // an emoji
-    EXPECT_EQ(Utf8ToLatin1("a\xFF" "b\xC3"), "a?b?");          // broken UTF-8
+    EXPECT_EQ(Utf8ToLatin1("\xE2\x82\xAC 5"), "? 5");    // the euro sign
+    EXPECT_EQ(Utf8ToLatin1("\xF0\x9F\x98\x80!"), "?!");  // an emoji
+    EXPECT_EQ(Utf8ToLatin1("a\xFF"
+                           "b\xC3"),
+              "a?b?");  // broken UTF-8
     EXPECT_EQ(Latin1ToUtf8("Zo\xEB"), "Zo\xC3\xAB");
     EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8("\xA0\xFF")), "\xA0\xFF");
 }

@@ -11,11 +11,14 @@ namespace {
 
 int CountLines(const std::string& text) {
     int crlf = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) crlf += text[i] == '\r' && text[i + 1] == '\n';
+    for (std::size_t i = 0; i + 1 < text.size(); ++i)
+        crlf += text[i] == '\r' && text[i + 1] == '\n';
     return crlf;
 }
 
-Grid1<BoardCell> EmptyBoard(int rows, int n) { return Grid1<BoardCell>(rows, n); }
+Grid1<BoardCell> EmptyBoard(int rows, int n) {
+    return Grid1<BoardCell>(rows, n);
+}
 
 // A file text with the given definition and board rows.
 std::string FileText(std::string_view type, std::string_view size, std::string_view columnGroups,
@@ -27,14 +30,16 @@ std::string FileText(std::string_view type, std::string_view size, std::string_v
     text += "    <ColumnGroups>" + std::string(columnGroups) + "</ColumnGroups>\r\n";
     text += "    <RowGroups>" + std::string(rowGroups) + "</RowGroups>\r\n";
     text += "  </Definition>\r\n  <Board>\r\n";
-    for (const std::string& row : rows) text += "    <Row>" + row + "</Row>\r\n";
+    for (const std::string& row : rows)
+        text += "    <Row>" + row + "</Row>\r\n";
     text += "  </Board>\r\n" + std::string(tail) + "</SudokuPuzzle>\r\n";
     return text;
 }
 
 std::vector<std::string> ZeroRows(int rows, int n) {
     std::string row = "0";
-    for (int i = 1; i < n; ++i) row += ",0";
+    for (int i = 1; i < n; ++i)
+        row += ",0";
     return std::vector<std::string>(static_cast<std::size_t>(rows), row);
 }
 
@@ -45,10 +50,11 @@ TEST(PuzzleText, WritesTheExactLinesWithAndWithoutStatus) {
     board(1, 2) = {false, 3};  // a solution number, not a given: written as 0
     const std::string plain = WritePuzzleText(PuzzleType::Sudoku, layout, board);
     EXPECT_EQ(CountLines(plain), 20);
-    EXPECT_TRUE(plain.starts_with(
-              "<?xml version=\"1.0\"?>\r\n<SudokuPuzzle>\r\n  <Definition>\r\n"
-              "    <PuzzleType>Sudoku</PuzzleType>\r\n"));
-    EXPECT_NE(plain.find("\r\n  <Board>\r\n    <Row>5,0,0,0,0,0,0,0,0</Row>\r\n"), std::string::npos);
+    EXPECT_TRUE(
+        plain.starts_with("<?xml version=\"1.0\"?>\r\n<SudokuPuzzle>\r\n  <Definition>\r\n"
+                          "    <PuzzleType>Sudoku</PuzzleType>\r\n"));
+    EXPECT_NE(plain.find("\r\n  <Board>\r\n    <Row>5,0,0,0,0,0,0,0,0</Row>\r\n"),
+              std::string::npos);
     EXPECT_TRUE(plain.ends_with("  </Board>\r\n</SudokuPuzzle>\r\n"));
 
     PuzzleStatus status;
@@ -61,11 +67,13 @@ TEST(PuzzleText, WritesTheExactLinesWithAndWithoutStatus) {
     status.notes(1, 4) = "13";
     const std::string saved = WritePuzzleText(PuzzleType::Sudoku, layout, board, &status);
     EXPECT_EQ(CountLines(saved), 45);
-    EXPECT_NE(saved.find("  </Board>\r\n  <CurrentStatus>\r\n    <ElapsedTime>00:12:34</ElapsedTime>\r\n"
-                         "    <PlacedNumbers>\r\n      <Row>0,0,4,0,0,0,0,0,0</Row>\r\n"),
-              std::string::npos);
-    EXPECT_NE(saved.find("    <Notes>\r\n      <Row>,,,13,,,,,</Row>\r\n      <Row>,,,,,,,,</Row>\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        saved.find("  </Board>\r\n  <CurrentStatus>\r\n    <ElapsedTime>00:12:34</ElapsedTime>\r\n"
+                   "    <PlacedNumbers>\r\n      <Row>0,0,4,0,0,0,0,0,0</Row>\r\n"),
+        std::string::npos);
+    EXPECT_NE(
+        saved.find("    <Notes>\r\n      <Row>,,,13,,,,,</Row>\r\n      <Row>,,,,,,,,</Row>\r\n"),
+        std::string::npos);
     EXPECT_TRUE(saved.ends_with("    </Notes>\r\n  </CurrentStatus>\r\n</SudokuPuzzle>\r\n"));
 }
 
@@ -81,7 +89,8 @@ TEST(PuzzleText, WritesTridokuRowsAndLargeNumbersInDecimal) {
     status.placed.Resize(15, 15);
     status.notes.Resize(15, 15);
     status.notes(1, 2) = "C";
-    const std::string bigText = WritePuzzleText(PuzzleType::SudokuX, *LayoutFromCode(15), big, &status);
+    const std::string bigText =
+        WritePuzzleText(PuzzleType::SudokuX, *LayoutFromCode(15), big, &status);
     EXPECT_NE(bigText.find("<Row>12,0,"), std::string::npos);
     EXPECT_NE(bigText.find("<Row>,C,"), std::string::npos);
     EXPECT_NE(bigText.find("<ColumnGroups>3</ColumnGroups>\r\n    <RowGroups>5</RowGroups>"),
@@ -116,7 +125,8 @@ TEST(PuzzleText, TwelveSymbolsTakeTheBlockShapeFromTheGroups) {
         int16_t code;
     } cases[] = {{"3", "4", 124}, {"4", "3", 124}, {"6", "2", 126}, {"2", "6", 126}};
     for (const auto& c : cases) {
-        const auto read = ReadPuzzleText(FileText("Sudoku", "12", c.columnGroups, c.rowGroups, ZeroRows(12, 12)));
+        const auto read =
+            ReadPuzzleText(FileText("Sudoku", "12", c.columnGroups, c.rowGroups, ZeroRows(12, 12)));
         ASSERT_TRUE(read.puzzle) << c.columnGroups << "x" << c.rowGroups;
         EXPECT_EQ(read.puzzle->layoutCode, c.code);
     }
@@ -158,15 +168,17 @@ TEST(PuzzleText, RejectsEveryInvalidFile) {
         {"a number above N", withRow("10,0,0,0,0,0,0,0,0")},
         {"a negative number", withRow("-1,0,0,0,0,0,0,0,0")},
         {"a missing row", FileText("Sudoku", "9", "3", "3", ZeroRows(8, 9))},
-        {"no board", "<PuzzleType>Sudoku</PuzzleType><PuzzleSize>4</PuzzleSize>"
-                     "<ColumnGroups>2</ColumnGroups><RowGroups>2</RowGroups>"},
+        {"no board",
+         "<PuzzleType>Sudoku</PuzzleType><PuzzleSize>4</PuzzleSize>"
+         "<ColumnGroups>2</ColumnGroups><RowGroups>2</RowGroups>"},
     };
     for (const auto& c : cases) {
         const PuzzleReadResult read = ReadPuzzleText(c.text);
         EXPECT_FALSE(read.puzzle) << c.what;
         EXPECT_EQ(read.error, PuzzleReadError::Invalid) << c.what;
     }
-    EXPECT_EQ(PuzzleReadErrorText(PuzzleReadError::Invalid), "Input file is not valid. File not loaded.");
+    EXPECT_EQ(PuzzleReadErrorText(PuzzleReadError::Invalid),
+              "Input file is not valid. File not loaded.");
 }
 
 TEST(PuzzleText, ANonNumericSizeIsAnErrorOfItsOwn) {
@@ -175,31 +187,37 @@ TEST(PuzzleText, ANonNumericSizeIsAnErrorOfItsOwn) {
         EXPECT_FALSE(read.puzzle);
         EXPECT_EQ(read.error, PuzzleReadError::SizeNotNumeric) << size << " " << column;
     }
-    EXPECT_EQ(ReadPuzzleText(std::string(kMaxPuzzleFileBytes + 1, ' ')).error, PuzzleReadError::TooLarge);
+    EXPECT_EQ(ReadPuzzleText(std::string(kMaxPuzzleFileBytes + 1, ' ')).error,
+              PuzzleReadError::TooLarge);
 }
 
 TEST(PuzzleText, ExtraRowsAndTheStatusAreLeftToTheCaller) {
     auto rows = ZeroRows(10, 4);
     rows[9] = "junk";
-    const std::string status = "  <CurrentStatus>\r\n    <ElapsedTime>01:02:03</ElapsedTime>\r\n  </CurrentStatus>\r\n";
+    const std::string status =
+        "  <CurrentStatus>\r\n    <ElapsedTime>01:02:03</ElapsedTime>\r\n  </CurrentStatus>\r\n";
     const auto read = ReadPuzzleText(FileText("Tridoku", "4", "2", "2", rows, status));
     ASSERT_TRUE(read.puzzle);
     EXPECT_EQ(read.puzzle->numbers.Rows(), 8);
     EXPECT_EQ(read.status, "<ElapsedTime>01:02:03</ElapsedTime>");
-    const auto empty = ReadPuzzleText(FileText("Sudoku", "4", "2", "2", ZeroRows(4, 4), "<CurrentStatus></CurrentStatus>"));
+    const auto empty = ReadPuzzleText(
+        FileText("Sudoku", "4", "2", "2", ZeroRows(4, 4), "<CurrentStatus></CurrentStatus>"));
     ASSERT_TRUE(empty.puzzle);
     EXPECT_TRUE(empty.status.empty());
 }
 
 TEST(PuzzleText, HugeAndRepetitiveInputEndsInAVerdict) {
     std::string millionItems(2'000'000, ',');
-    for (std::size_t i = 0; i < millionItems.size(); i += 2) millionItems[i] = '1';
+    for (std::size_t i = 0; i < millionItems.size(); i += 2)
+        millionItems[i] = '1';
     auto rows = ZeroRows(9, 9);
     rows[0] = millionItems;
-    EXPECT_EQ(ReadPuzzleText(FileText("Sudoku", "9", "3", "3", rows)).error, PuzzleReadError::Invalid);
+    EXPECT_EQ(ReadPuzzleText(FileText("Sudoku", "9", "3", "3", rows)).error,
+              PuzzleReadError::Invalid);
 
     std::string repeated;
-    for (int i = 0; i < 200'000; ++i) repeated += "<Row><Board><PuzzleType>";
+    for (int i = 0; i < 200'000; ++i)
+        repeated += "<Row><Board><PuzzleType>";
     EXPECT_EQ(ReadPuzzleText(repeated).error, PuzzleReadError::Invalid);
     EXPECT_EQ(ReadPuzzleText(FileText("Sudoku", "1e999", "3", "3", ZeroRows(9, 9))).error,
               PuzzleReadError::SizeNotNumeric);
@@ -231,7 +249,8 @@ TEST(ElapsedTime, FormatsHoursPastADayAndReadsItBack) {
         EXPECT_EQ(ElapsedSeconds(*back), static_cast<long long>(c.seconds));
     }
     double ticks = 0;
-    for (int i = 0; i < 3600; ++i) ticks += 1.0 / kSecondsPerDay;
+    for (int i = 0; i < 3600; ++i)
+        ticks += 1.0 / kSecondsPerDay;
     EXPECT_EQ(FormatElapsedTime(ticks), "01:00:00");
     EXPECT_EQ(ElapsedSeconds(*ParseElapsedTime(" 0 1 : 0 2 : 0 3 ")), 3723);
     EXPECT_EQ(ElapsedSeconds(*ParseElapsedTime("1:30")), 5400);

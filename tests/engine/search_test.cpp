@@ -17,7 +17,8 @@ using testing::SolvedGridWithout;
 
 uint16_t Mask(std::initializer_list<int> numbers) {
     uint16_t mask = 0;
-    for (const int n : numbers) mask = static_cast<uint16_t>(mask | NumberToBit(n));
+    for (const int n : numbers)
+        mask = static_cast<uint16_t>(mask | NumberToBit(n));
     return mask;
 }
 
@@ -36,7 +37,8 @@ TEST(Search, BranchKeepsTheHighestCandidateAndQueuesTheOthersDescending) {
     EXPECT_EQ(Cell(game, 2, 3, 0).nCandidates, NumberToBit(8));
     EXPECT_EQ(Cell(game, 2, 3, 1).nCandidates, NumberToBit(5));
     EXPECT_EQ(Cell(game, 2, 3, 2).nCandidates, NumberToBit(2));
-    for (int level = 0; level <= 2; ++level) EXPECT_TRUE(Cell(game, 2, 3, level).bPlaced);
+    for (int level = 0; level <= 2; ++level)
+        EXPECT_TRUE(Cell(game, 2, 3, level).bPlaced);
     EXPECT_EQ(game.solver.nGuessRow, 2);
     EXPECT_EQ(game.solver.nGuessColumn, 3);
 
@@ -82,7 +84,9 @@ TEST(Search, NthCandidateCountsUpFromOne) {
 
 // The solved grid with a rectangle of 6s and 4s emptied at (1,3), (1,5), (2,3), (2,5): two
 // blocks, two rows, two columns, so both ways of filling it are solutions.
-std::string TwoSolutionGrid() { return SolvedGridWithout({2, 4, 11, 13}); }
+std::string TwoSolutionGrid() {
+    return SolvedGridWithout({2, 4, 11, 13});
+}
 
 TEST(Search, TwoSolutionsCheckedReportTheFirstBranchAndItsValue) {
     Game game = GameFromSymbols(PuzzleType::Sudoku, 9, TwoSolutionGrid());
@@ -107,7 +111,8 @@ TEST(Search, TwoSolutionsUncheckedStopAtTheFirst) {
     EXPECT_EQ(out.nGuessValue, 0);
     EXPECT_EQ(game.solver.nLevel, 0);
     for (int i = 0; i < 81; ++i) {
-        EXPECT_EQ(game.puzzle.Board(i / 9 + 1, i % 9 + 1).nNumber, kSolvedGrid[static_cast<std::size_t>(i)] - '0');
+        EXPECT_EQ(game.puzzle.Board(i / 9 + 1, i % 9 + 1).nNumber,
+                  kSolvedGrid[static_cast<std::size_t>(i)] - '0');
     }
 }
 
@@ -140,7 +145,8 @@ TEST(Search, EmptyGridBranchesOnTheFirstCellAndIsCutOff) {
     EXPECT_NE(game.puzzle.SolveOrder(level.nPlacedCount), (CellRef{0, 0}));
     int open = 0;
     for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) open += game.puzzle.Board(r, c).nNumber == 0;
+        for (int c = 1; c <= 9; ++c)
+            open += game.puzzle.Board(r, c).nNumber == 0;
     }
     EXPECT_EQ(open, 81 - level.nPlacedCount);
 }
@@ -156,7 +162,8 @@ TEST(Search, StoreSolutionHandsBackTheGivenFlagsAndTheOrder) {
     EXPECT_TRUE(game.puzzle.Board(1, 2).bIsStartingNumber);
     EXPECT_EQ(game.puzzle.SolveOrder(1), (CellRef{1, 2}));
     std::set<std::pair<int, int>> cells;
-    for (int i = 1; i <= 81; ++i) cells.insert({game.puzzle.SolveOrder(i).nRow, game.puzzle.SolveOrder(i).nColumn});
+    for (int i = 1; i <= 81; ++i)
+        cells.insert({game.puzzle.SolveOrder(i).nRow, game.puzzle.SolveOrder(i).nColumn});
     EXPECT_EQ(cells.size(), 81u);
 }
 

@@ -16,13 +16,15 @@ UnitTables Build(PuzzleType type, int16_t code) {
 
 std::vector<int> SlotsOf(const UnitTables& t, int row, int column) {
     std::vector<int> units;
-    for (int slot = 1; slot <= kMaxUnitSlots; ++slot) units.push_back(t.CellUnits(row, column).Unit(slot));
+    for (int slot = 1; slot <= kMaxUnitSlots; ++slot)
+        units.push_back(t.CellUnits(row, column).Unit(slot));
     return units;
 }
 
 std::vector<CellRef> MembersOf(const UnitTables& t, int unit) {
     std::vector<CellRef> members;
-    for (int slot = 1; slot <= t.n; ++slot) members.push_back(t.Units(unit).Member(slot));
+    for (int slot = 1; slot <= t.n; ++slot)
+        members.push_back(t.Units(unit).Member(slot));
     return members;
 }
 
@@ -39,7 +41,8 @@ TEST(UnitTables, SudokuXCellSlots) {
 TEST(UnitTables, EvenSudokuXHasNoCellOnBothDiagonals) {
     const UnitTables t = Build(PuzzleType::SudokuX, 8);
     for (int r = 1; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c) EXPECT_EQ(t.CellUnits(r, c).Unit(5), -1) << r << "," << c;
+        for (int c = 1; c <= 8; ++c)
+            EXPECT_EQ(t.CellUnits(r, c).Unit(5), -1) << r << "," << c;
     }
 }
 
@@ -87,7 +90,8 @@ TEST(UnitTables, EveryLayoutIsConsistent) {
             for (int r = 1; r <= t.rows; ++r) {
                 for (int c = 1; c <= t.n; ++c) {
                     int slots = 0;
-                    for (int unit : SlotsOf(t, r, c)) slots += unit != -1;
+                    for (int unit : SlotsOf(t, r, c))
+                        slots += unit != -1;
                     EXPECT_EQ(slots, membership[static_cast<std::size_t>(t.CellIndex(r, c))])
                         << PuzzleTypeName(type) << " " << code << " (" << r << "," << c << ")";
                 }

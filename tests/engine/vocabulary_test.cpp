@@ -4,11 +4,11 @@
 #include <set>
 
 #include "engine/core/difficulty.h"
+#include "engine/core/game.h"
 #include "engine/core/grid_layout.h"
 #include "engine/core/number_text.h"
 #include "engine/core/random_source.h"
 #include "engine/core/symbols.h"
-#include "engine/core/game.h"
 
 namespace tessaly {
 namespace {
@@ -17,9 +17,9 @@ TEST(GridLayout, EveryCodePublishesItsShape) {
     struct Case {
         int16_t code, n, width, height;
     };
-    const Case cases[] = {{4, 4, 2, 2},    {6, 6, 3, 2},    {8, 8, 4, 2},
-                          {9, 9, 3, 3},    {10, 10, 5, 2},  {126, 12, 6, 2},
-                          {124, 12, 4, 3}, {14, 14, 7, 2},  {15, 15, 5, 3}};
+    const Case cases[] = {{4, 4, 2, 2},    {6, 6, 3, 2},   {8, 8, 4, 2},
+                          {9, 9, 3, 3},    {10, 10, 5, 2}, {126, 12, 6, 2},
+                          {124, 12, 4, 3}, {14, 14, 7, 2}, {15, 15, 5, 3}};
     for (const Case& c : cases) {
         Game game;
         ASSERT_TRUE(SetGridLayout(game, c.code)) << c.code;
@@ -56,9 +56,10 @@ TEST(Symbols, MasksAndBits) {
 
 TEST(Symbols, SymbolToNumberReadsDigitsAndLetters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a", ""}, {"0", ""}, {"", ""}, {"F", "15"}, {"12", "12"}, {"C", "12"},
-        {"9", "9"}, {"G", ""}, {"1x", ""}, {"AB", ""}};
-    for (const auto& [symbol, number] : cases) EXPECT_EQ(SymbolToNumber(symbol), number) << symbol;
+        {"a", ""},   {"0", ""},  {"", ""},  {"F", "15"}, {"12", "12"},
+        {"C", "12"}, {"9", "9"}, {"G", ""}, {"1x", ""},  {"AB", ""}};
+    for (const auto& [symbol, number] : cases)
+        EXPECT_EQ(SymbolToNumber(symbol), number) << symbol;
 }
 
 TEST(Symbols, NotesTextRoundTrip) {
@@ -67,16 +68,17 @@ TEST(Symbols, NotesTextRoundTrip) {
     EXPECT_EQ(*notes, *StringToNotes("13", 9));
     EXPECT_EQ(NotesToString(*notes), "13");
     EXPECT_EQ(NotesToString(*StringToNotes("FC2", 15)), "2CF");
-    EXPECT_FALSE(StringToNotes("A", 9));   // ten is not a number of a 9x9 grid
+    EXPECT_FALSE(StringToNotes("A", 9));  // ten is not a number of a 9x9 grid
     EXPECT_FALSE(StringToNotes("x", 9));
     EXPECT_EQ(NotesToString(*StringToNotes("", 9)), "");
 }
 
 TEST(NumberText, LeadingNumberRule) {
-    const std::pair<const char*, double> cases[] = {
-        {"12", 12}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"-3.5x", -3.5}, {".5", 0.5},
-        {" 7", 0}, {"+4", 4}, {"1e3", 1}};
-    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
+    const std::pair<const char*, double> cases[] = {{"12", 12}, {"12abc", 12},   {"abc", 0},
+                                                    {"", 0},    {"-3.5x", -3.5}, {".5", 0.5},
+                                                    {" 7", 0},  {"+4", 4},       {"1e3", 1}};
+    for (const auto& [text, value] : cases)
+        EXPECT_DOUBLE_EQ(LeadingNumber(text), value) << text;
     EXPECT_EQ(LeadingInt32("99999999999"), 0);
     EXPECT_EQ(LeadingInt32("16777215"), 16777215);
     EXPECT_TRUE(LeadingSwitch("1"));
@@ -115,11 +117,13 @@ TEST(RandomInRange, StaysInRangeCoversItAndRepeatsWithASeed) {
     // Draws made in quick succession differ: the generator is not reseeded between them.
     RandomSource clock;
     std::set<int> quick;
-    for (int i = 0; i < 50; ++i) quick.insert(RandomInRange(clock, 0, 1000));
+    for (int i = 0; i < 50; ++i)
+        quick.insert(RandomInRange(clock, 0, 1000));
     EXPECT_GT(quick.size(), 1u);
 
     RandomSource a(7), b(7);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(RandomInRange(a, 0, 81), RandomInRange(b, 0, 81));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(RandomInRange(a, 0, 81), RandomInRange(b, 0, 81));
 }
 
 }  // namespace

@@ -4,11 +4,16 @@ namespace tessaly {
 
 std::string DifficultyName(int value) {
     switch (value) {
-        case kEasy: return "Easy";
-        case kAverage: return "Average";
-        case kHard: return "Hard";
-        case kDifficult: return "Difficult";
-        default: return "";
+        case kEasy:
+            return "Easy";
+        case kAverage:
+            return "Average";
+        case kHard:
+            return "Hard";
+        case kDifficult:
+            return "Difficult";
+        default:
+            return "";
     }
 }
 

@@ -1,4 +1,5 @@
-// One-based arrays with checked bounds: the board, the unit tables and SolveOrder are indexed from 1.
+// One-based arrays with checked bounds: the board, the unit tables and SolveOrder are indexed
+// from 1.
 #pragma once
 
 #include <cassert>

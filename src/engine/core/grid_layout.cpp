@@ -70,9 +70,12 @@ bool TypeHasLayout(PuzzleType type, int16_t code) {
 
 std::string PuzzleTypeName(PuzzleType type) {
     switch (type) {
-        case PuzzleType::Sudoku: return "Sudoku";
-        case PuzzleType::SudokuX: return "SudokuX";
-        case PuzzleType::Tridoku: return "Tridoku";
+        case PuzzleType::Sudoku:
+            return "Sudoku";
+        case PuzzleType::SudokuX:
+            return "SudokuX";
+        case PuzzleType::Tridoku:
+            return "Tridoku";
     }
     return "Unknown";
 }

@@ -28,7 +28,8 @@ struct GridLayout {
 // Looks the code up; a code that is not one of the nine writes nothing and returns false.
 bool GetGridLayout(int16_t code, int16_t& n, int16_t& width, int16_t& height);
 
-// The layout values of a code, computed as SetGridLayout publishes them; nullopt for an unknown code.
+// The layout values of a code, computed as SetGridLayout publishes them; nullopt for an unknown
+// code.
 [[nodiscard]] std::optional<GridLayout> LayoutFromCode(int16_t code);
 
 // The caption of a code in the grid-size lists ("9x9", "12x12 (6x2)"); empty for an unknown code.
@@ -46,9 +47,12 @@ bool GetGridLayout(int16_t code, int16_t& n, int16_t& width, int16_t& height);
 // Tridoku has twice 3N (triangle rows, column lines and triangular areas).
 [[nodiscard]] constexpr int UnitCount(PuzzleType type, int n) {
     switch (type) {
-        case PuzzleType::Sudoku: return 3 * n;
-        case PuzzleType::SudokuX: return 3 * n + 2;
-        case PuzzleType::Tridoku: return 6 * n;
+        case PuzzleType::Sudoku:
+            return 3 * n;
+        case PuzzleType::SudokuX:
+            return 3 * n + 2;
+        case PuzzleType::Tridoku:
+            return 6 * n;
     }
     return 0;
 }

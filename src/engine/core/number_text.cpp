@@ -9,7 +9,9 @@ namespace tessaly {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the longest prefix of text that reads as sign, digits and an optional fraction;
 // 0 when there are no digits at all.
@@ -17,11 +19,13 @@ std::size_t DecimalPrefixLength(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         std::size_t afterPoint = i + 1;
         std::size_t fraction = 0;
-        while (afterPoint < text.size() && IsDigit(text[afterPoint])) ++afterPoint, ++fraction;
+        while (afterPoint < text.size() && IsDigit(text[afterPoint]))
+            ++afterPoint, ++fraction;
         if (digits + fraction > 0) {
             i = afterPoint;
             digits += fraction;
@@ -45,7 +49,8 @@ std::optional<double> ParseNumber(std::string_view text) {
         std::size_t i = length + 1;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
         const std::size_t exponentStart = i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
         if (i == exponentStart) return std::nullopt;
         length = i;
     }
@@ -66,6 +71,8 @@ int32_t LeadingInt32(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
-bool LeadingSwitch(std::string_view text) { return LeadingNumber(text) != 0.0; }
+bool LeadingSwitch(std::string_view text) {
+    return LeadingNumber(text) != 0.0;
+}
 
 }  // namespace tessaly

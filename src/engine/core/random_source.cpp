@@ -12,7 +12,9 @@ RandomSource::RandomSource()
 
 RandomSource::RandomSource(uint64_t seed) : engine_(seed) {}
 
-void RandomSource::Seed(uint64_t seed) { engine_.seed(seed); }
+void RandomSource::Seed(uint64_t seed) {
+    engine_.seed(seed);
+}
 
 double RandomSource::NextUnit() {
     // Built by hand rather than with a standard distribution, whose algorithm may differ

@@ -99,11 +99,13 @@ void BuildGeneratorUnits(Game& game) {
 bool CanPlaceNumber(const Game& game, int row, int column, int number) {
     const UnitTables& tables = game.generator.GenTables;
     const Grid1<BoardCell>& board = game.puzzle.Board;
-    for (const int16_t unit : tables.cellUnits[static_cast<std::size_t>(tables.CellIndex(row, column))]) {
+    for (const int16_t unit :
+         tables.cellUnits[static_cast<std::size_t>(tables.CellIndex(row, column))]) {
         if (unit == kEmptySlot) continue;
         const auto& members = tables.unitMembers[static_cast<std::size_t>(unit)];
         for (int slot = 0; slot < tables.n; ++slot) {
-            if (board.AtIndex(members[static_cast<std::size_t>(slot)]).nNumber == number) return false;
+            if (board.AtIndex(members[static_cast<std::size_t>(slot)]).nNumber == number)
+                return false;
         }
     }
     return true;
@@ -115,7 +117,8 @@ bool AdjustClues(Game& game, int n) {
     return true;
 }
 
-bool GeneratePuzzle(Game& game, int16_t code, int16_t difficulty, const ProgressReporter& progress) {
+bool GeneratePuzzle(Game& game, int16_t code, int16_t difficulty,
+                    const ProgressReporter& progress) {
     const ProgressSession session(progress);
     GeneratorState& gen = game.generator;
     gen.nGivenCount = 0;
@@ -138,7 +141,8 @@ bool GeneratePuzzle(Game& game, int16_t code, int16_t difficulty, const Progress
         progress.Status("Generating a suitable puzzle...");
         bool multiple = true;
         int16_t rating = 0, guessRow = 0, guessColumn = 0, guessValue = 0;
-        const bool ok = SolvePuzzle(game.solver, multiple, rating, guessRow, guessColumn, guessValue);
+        const bool ok =
+            SolvePuzzle(game.solver, multiple, rating, guessRow, guessColumn, guessValue);
         ++gen.nTrialCount;
 
         bool adjusted = true;

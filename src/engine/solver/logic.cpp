@@ -10,7 +10,9 @@ namespace tessaly {
 
 namespace {
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 }  // namespace
 
@@ -126,7 +128,8 @@ void PlaceHiddenSingles(SolverState& s) {
                 continue;
             }
             int slot = 0;
-            while (unit.placed[Index(slot)] || (unit.mask[Index(slot)] & bit) == 0) ++slot;
+            while (unit.placed[Index(slot)] || (unit.mask[Index(slot)] & bit) == 0)
+                ++slot;
             PlaceNumber(s, members[Index(slot)], bit, s.nLevel);
             stale = true;
         }
@@ -162,7 +165,8 @@ bool EliminateNakedSets(SolverState& s) {
             uint16_t marked = 0;  // bit per slot
             for (int slot = 0; slot < s.n; ++slot) {
                 const uint16_t mask = unit.mask[Index(slot)];
-                if ((mask & m) != 0 && (mask & ~m) == 0) marked = static_cast<uint16_t>(marked | (1u << slot));
+                if ((mask & m) != 0 && (mask & ~m) == 0)
+                    marked = static_cast<uint16_t>(marked | (1u << slot));
             }
 
             for (int slot = 0; slot < s.n; ++slot) {

@@ -8,7 +8,9 @@ namespace tessaly {
 
 namespace {
 
-std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+std::size_t Index(int i) {
+    return static_cast<std::size_t>(i);
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ uint16_t NthCandidate(uint16_t mask, int n) {
     return 0;
 }
 
-void CopyLevel(SolverState& s, int from, int to) { s.At(to) = s.At(from); }
+void CopyLevel(SolverState& s, int from, int to) {
+    s.At(to) = s.At(from);
+}
 
 BranchCell ChooseBranchCell(const SolverState& s) {
     BranchCell best{-1, s.n + 1};
@@ -139,8 +143,8 @@ bool SolvePuzzle(SolverState& s, bool& bCheckMultiple, int16_t& nDifficulty, int
 
     if (multiple) {
         const int guessCell = s.tables.CellIndex(s.nGuessRow, s.nGuessColumn);
-        s.nGuessValue =
-            static_cast<int16_t>(BitToNumber(s.At(firstSolution).cells[Index(guessCell)].nCandidates));
+        s.nGuessValue = static_cast<int16_t>(
+            BitToNumber(s.At(firstSolution).cells[Index(guessCell)].nCandidates));
     }
     bCheckMultiple = multiple;
     nDifficulty = s.nRating;

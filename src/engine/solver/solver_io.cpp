@@ -21,8 +21,9 @@ void InitSolver(Game& game) {
         for (int column = 1; column <= tables.n; ++column) {
             const BoardCell& cell = game.puzzle.Board(row, column);
             tables.CellUnits(row, column).bIsStartingNumber = cell.bIsStartingNumber;
-            const uint16_t mask =
-                cell.nNumber != 0 ? static_cast<uint16_t>(NumberToBit(cell.nNumber)) : s.allCandidates;
+            const uint16_t mask = cell.nNumber != 0
+                                      ? static_cast<uint16_t>(NumberToBit(cell.nNumber))
+                                      : s.allCandidates;
             level0.cells[static_cast<std::size_t>(tables.CellIndex(row, column))] = {mask, false};
         }
     }

@@ -53,9 +53,9 @@ struct SolverState {
 
     int32_t nLevel = 0;  // the level being worked on; -1 after an unsolvable result
     int16_t nRating = 0;
-    int16_t nGuessRow = 0;     // the first cell the search branched on, 0 when none
+    int16_t nGuessRow = 0;  // the first cell the search branched on, 0 when none
     int16_t nGuessColumn = 0;
-    int16_t nGuessValue = 0;   // kept between calls unless a search sets it
+    int16_t nGuessValue = 0;  // kept between calls unless a search sets it
 
     // Copies of the layout values the inner loops need.
     int n = 0;
@@ -63,8 +63,12 @@ struct SolverState {
 
     [[nodiscard]] int Top() const { return static_cast<int>(levels.size()) - 1; }
     [[nodiscard]] Level& At(int level) { return levels[static_cast<std::size_t>(level)]; }
-    [[nodiscard]] const Level& At(int level) const { return levels[static_cast<std::size_t>(level)]; }
-    [[nodiscard]] bool IsComplete(int level) const { return At(level).nPlacedCount == tables.cells; }
+    [[nodiscard]] const Level& At(int level) const {
+        return levels[static_cast<std::size_t>(level)];
+    }
+    [[nodiscard]] bool IsComplete(int level) const {
+        return At(level).nPlacedCount == tables.cells;
+    }
 };
 
 // Empties the levels down to a fresh level 0 and resets the scalars, for a new layout.

@@ -15,7 +15,9 @@ CellRef Ref(int row, int column) {
 class UnitBuilder {
 public:
     explicit UnitBuilder(UnitRecord& unit) : unit_(unit) {}
-    void Add(int row, int column) { unit_.Members[static_cast<std::size_t>(count_++)] = Ref(row, column); }
+    void Add(int row, int column) {
+        unit_.Members[static_cast<std::size_t>(count_++)] = Ref(row, column);
+    }
     int count() const { return count_; }
 
 private:
@@ -29,18 +31,21 @@ void BuildSquareUnits(UnitTables& t, const GridLayout& layout) {
     const int height = layout.nBlockHeight;
     for (int r = 1; r <= n; ++r) {
         UnitBuilder row(t.Units(r));
-        for (int c = 1; c <= n; ++c) row.Add(r, c);
+        for (int c = 1; c <= n; ++c)
+            row.Add(r, c);
     }
     for (int c = 1; c <= n; ++c) {
         UnitBuilder column(t.Units(n + c));
-        for (int r = 1; r <= n; ++r) column.Add(r, c);
+        for (int r = 1; r <= n; ++r)
+            column.Add(r, c);
     }
     for (int b = 0; b < n; ++b) {
         UnitBuilder block(t.Units(2 * n + b + 1));
         const int r0 = (b / height) * height + 1;
         const int c0 = (b % height) * width + 1;
         for (int r = r0; r < r0 + height; ++r) {
-            for (int c = c0; c < c0 + width; ++c) block.Add(r, c);
+            for (int c = c0; c < c0 + width; ++c)
+                block.Add(r, c);
         }
     }
     if (t.type == PuzzleType::SudokuX) {
@@ -57,8 +62,8 @@ void BuildSquareUnits(UnitTables& t, const GridLayout& layout) {
             auto& slots = t.CellUnits(r, c).nUnit;
             slots[0] = static_cast<int16_t>(r);
             slots[1] = static_cast<int16_t>(n + c);
-            slots[2] = static_cast<int16_t>(2 * n + ((r - 1) / height) * height +
-                                            (c - 1) / width + 1);
+            slots[2] =
+                static_cast<int16_t>(2 * n + ((r - 1) / height) * height + (c - 1) / width + 1);
             if (t.type != PuzzleType::SudokuX) continue;
             // The centre cell of an odd grid lies on both diagonals.
             if (r == c) {
@@ -76,7 +81,8 @@ void BuildTridokuUnits(UnitTables& t, const GridLayout& layout) {
     const int s = layout.nBlockWidth;  // blocks are s by s pairs, s = sqrt(N)
     for (int row = 1; row <= 2 * n; ++row) {
         UnitBuilder unit(t.Units(row));
-        for (int c = 1; c <= n; ++c) unit.Add(row, c);
+        for (int c = 1; c <= n; ++c)
+            unit.Add(row, c);
     }
     for (int c = 1; c <= n; ++c) {
         UnitBuilder lowerLeft(t.Units(2 * n + 2 * c - 1));
@@ -91,17 +97,21 @@ void BuildTridokuUnits(UnitTables& t, const GridLayout& layout) {
         const int c0 = (b % s) * s + 1;
         UnitBuilder lowerLeft(t.Units(4 * n + 1 + b));
         for (int i = 0; i < s; ++i) {
-            for (int c = c0; c <= c0 + i; ++c) lowerLeft.Add(2 * (p0 + i), c);
+            for (int c = c0; c <= c0 + i; ++c)
+                lowerLeft.Add(2 * (p0 + i), c);
         }
         for (int i = 1; i < s; ++i) {
-            for (int c = c0; c <= c0 + i - 1; ++c) lowerLeft.Add(2 * (p0 + i) - 1, c);
+            for (int c = c0; c <= c0 + i - 1; ++c)
+                lowerLeft.Add(2 * (p0 + i) - 1, c);
         }
         UnitBuilder upperRight(t.Units(5 * n + 1 + b));
         for (int i = 0; i < s; ++i) {
-            for (int c = c0 + i; c <= c0 + s - 1; ++c) upperRight.Add(2 * (p0 + i) - 1, c);
+            for (int c = c0 + i; c <= c0 + s - 1; ++c)
+                upperRight.Add(2 * (p0 + i) - 1, c);
         }
         for (int i = 0; i <= s - 2; ++i) {
-            for (int c = c0 + i + 1; c <= c0 + s - 1; ++c) upperRight.Add(2 * (p0 + i), c);
+            for (int c = c0 + i + 1; c <= c0 + s - 1; ++c)
+                upperRight.Add(2 * (p0 + i), c);
         }
         assert(lowerLeft.count() == n && upperRight.count() == n);
     }
@@ -157,7 +167,8 @@ void BuildUnitTables(UnitTables& t, PuzzleType type, const GridLayout& layout) {
                            [static_cast<std::size_t>(slot - 1)] =
                     static_cast<int16_t>(u == kEmptySlot ? kEmptySlot : u - 1);
                 if (u != kEmptySlot) {
-                    t.cellUnitBits[static_cast<std::size_t>(t.CellIndex(r, c))] |= uint64_t{1} << (u - 1);
+                    t.cellUnitBits[static_cast<std::size_t>(t.CellIndex(r, c))] |= uint64_t{1}
+                                                                                   << (u - 1);
                 }
             }
         }

@@ -37,15 +37,16 @@ struct CellUnitsRecord {
 struct UnitTables {
     PuzzleType type = PuzzleType::Sudoku;
     int16_t layoutCode = 0;  // 0 until built
-    int n = 0;        // N
-    int rows = 0;     // R
-    int cells = 0;    // R*N
-    int units = 0;    // U
+    int n = 0;               // N
+    int rows = 0;            // R
+    int cells = 0;           // R*N
+    int units = 0;           // U
     Array1<UnitRecord> Units;
     Grid1<CellUnitsRecord> CellUnits;
 
-    std::vector<std::array<int16_t, 15>> unitMembers;          // [unit][slot-1] -> cell index
-    std::vector<std::array<int16_t, kMaxUnitSlots>> cellUnits;  // [cell][slot-1] -> unit index or -1
+    std::vector<std::array<int16_t, 15>> unitMembers;  // [unit][slot-1] -> cell index
+    std::vector<std::array<int16_t, kMaxUnitSlots>>
+        cellUnits;                       // [cell][slot-1] -> unit index or -1
     std::vector<uint64_t> cellUnitBits;  // [cell] -> bit u set for each unit index u of the cell
 
     [[nodiscard]] int CellIndex(int row, int column) const { return (row - 1) * n + (column - 1); }

@@ -19,13 +19,16 @@ void PutUint(std::string& out, std::size_t offset, uint64_t value, int bytes) {
 uint64_t GetUint(std::string_view in, std::size_t offset, int bytes) {
     uint64_t value = 0;
     for (int i = 0; i < bytes; ++i) {
-        value |= static_cast<uint64_t>(static_cast<unsigned char>(in[offset + static_cast<std::size_t>(i)]))
+        value |= static_cast<uint64_t>(
+                     static_cast<unsigned char>(in[offset + static_cast<std::size_t>(i)]))
                  << (8 * i);
     }
     return value;
 }
 
-std::size_t WholeRecords(std::string_view file) { return file.size() / kHallOfFameRecordBytes; }
+std::size_t WholeRecords(std::string_view file) {
+    return file.size() / kHallOfFameRecordBytes;
+}
 
 std::string_view RecordAt(std::string_view file, std::size_t index) {
     return file.substr(index * kHallOfFameRecordBytes, kHallOfFameRecordBytes);
@@ -74,7 +77,8 @@ HallOfFameRecord DecodeHallOfFameRecord(std::string_view bytes) {
     return record;
 }
 
-HallOfFameRecord FindHallOfFame(std::string_view file, int32_t type, int32_t difficulty, int32_t layout) {
+HallOfFameRecord FindHallOfFame(std::string_view file, int32_t type, int32_t difficulty,
+                                int32_t layout) {
     for (std::size_t i = 0; i < WholeRecords(file); ++i) {
         const HallOfFameRecord record = DecodeHallOfFameRecord(RecordAt(file, i));
         if (record.HasKeys(type, difficulty, layout)) return record;
@@ -106,7 +110,8 @@ std::optional<int> HallOfFameRank(const HallOfFameRecord& record, double time) {
 
 void EnterHallOfFame(HallOfFameRecord& record, int rank, double time, std::string_view latin1Name) {
     assert(rank >= 1 && rank <= kHallOfFameEntries);
-    for (int k = kHallOfFameEntries; k > rank; --k) record.Entry(k) = record.Entry(k - 1);
+    for (int k = kHallOfFameEntries; k > rank; --k)
+        record.Entry(k) = record.Entry(k - 1);
     record.Entry(rank) = {time, FitHallOfFameName(latin1Name)};
 }
 

@@ -53,8 +53,8 @@ struct HallOfFameRecord {
 
 // The first whole record of the file's bytes with these keys, else the default. A partial record
 // at the end of a damaged file is ignored.
-[[nodiscard]] HallOfFameRecord FindHallOfFame(std::string_view file, int32_t type, int32_t difficulty,
-                                              int32_t layout);
+[[nodiscard]] HallOfFameRecord FindHallOfFame(std::string_view file, int32_t type,
+                                              int32_t difficulty, int32_t layout);
 
 // The file's new bytes: the record written over the first whole record with its keys, else
 // appended after the last whole record. A partial tail is dropped; every whole record is kept.

@@ -144,8 +144,10 @@ PuzzleReadResult ReadPuzzleText(std::string_view fileText) {
 
 std::string PuzzleReadErrorText(PuzzleReadError error) {
     switch (error) {
-        case PuzzleReadError::None: return "";
-        case PuzzleReadError::Invalid: return kInvalidPuzzleFileMessage;
+        case PuzzleReadError::None:
+            return "";
+        case PuzzleReadError::Invalid:
+            return kInvalidPuzzleFileMessage;
         case PuzzleReadError::SizeNotNumeric:
             return "The puzzle size or group count in the file is not a number. File not loaded.";
         case PuzzleReadError::TooLarge:
@@ -180,7 +182,8 @@ std::string WritePuzzleText(PuzzleType type, const GridLayout& layout,
     AppendLine(out, "  </Board>");
     if (status != nullptr) {
         AppendLine(out, "  <CurrentStatus>");
-        AppendLine(out, "    <ElapsedTime>" + FormatElapsedTime(status->elapsedDays) + "</ElapsedTime>");
+        AppendLine(out,
+                   "    <ElapsedTime>" + FormatElapsedTime(status->elapsedDays) + "</ElapsedTime>");
         AppendLine(out, "    <PlacedNumbers>");
         for (int r = 1; r <= rows; ++r) {
             for (int c = 1; c <= n; ++c) {

@@ -16,7 +16,8 @@
 
 namespace tessaly {
 
-inline constexpr const char* kInvalidPuzzleFileMessage = "Input file is not valid. File not loaded.";
+inline constexpr const char* kInvalidPuzzleFileMessage =
+    "Input file is not valid. File not loaded.";
 
 // Larger files are refused before they are searched; a real puzzle file is under 4 KiB.
 inline constexpr std::size_t kMaxPuzzleFileBytes = 16u * 1024u * 1024u;
@@ -42,9 +43,9 @@ struct PuzzleDefinition {
 
 enum class PuzzleReadError {
     None,
-    Invalid,           // "Input file is not valid. File not loaded."
-    SizeNotNumeric,    // the size or a group count is not a number
-    TooLarge,          // larger than kMaxPuzzleFileBytes
+    Invalid,         // "Input file is not valid. File not loaded."
+    SizeNotNumeric,  // the size or a group count is not a number
+    TooLarge,        // larger than kMaxPuzzleFileBytes
 };
 
 struct PuzzleReadResult {
@@ -65,8 +66,8 @@ struct PuzzleReadResult {
 // The player's progress, written after the board when the status is saved.
 struct PuzzleStatus {
     double elapsedDays = 0;
-    Grid1<int16_t> placed;    // R by N: the number each cell shows, 0 when empty
-    Grid1<std::string> notes; // R by N: NotesToString of each cell's notes
+    Grid1<int16_t> placed;     // R by N: the number each cell shows, 0 when empty
+    Grid1<std::string> notes;  // R by N: NotesToString of each cell's notes
 };
 
 // The exact text of a puzzle file, every line ended by CR LF. Board gives the givens (a cell
