@@ -5,7 +5,6 @@
 #include "cli/file_input.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
-#include "engine/solver/search.h"
 #include "engine/solver/solver_io.h"
 #include "engine/storage/puzzle_text.h"
 
@@ -30,38 +29,22 @@ std::string SolvePuzzleFileText(std::string_view fileText, bool checkMultiple, s
     const PuzzleDefinition& definition = *read.puzzle;
 
     Game game;
-    game.puzzle.nPuzzleType = definition.type;
-    SetGridLayout(game, definition.layoutCode);
-    ResetBoard(game);
+    LoadPuzzleDefinition(game, definition);
     const int rows = game.puzzle.Board.Rows();
     const int n = game.layout.nMaxNumber;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= n; ++c) {
-            const int16_t number = definition.numbers(r, c);
-            game.puzzle.Board(r, c) = {number != 0, number};
-        }
-    }
-    InitSolver(game);
-    bool multiple = checkMultiple;
-    int16_t difficulty = 0;
-    int16_t guessRow = 0;
-    int16_t guessColumn = 0;
-    int16_t guessValue = 0;
-    const bool solved =
-        SolvePuzzle(game.solver, multiple, difficulty, guessRow, guessColumn, guessValue);
-    if (solved) StoreSolution(game);
+    const SolveOutcome outcome = SolveBoard(game, checkMultiple);
 
     std::string json = "{\"type\":\"" + PuzzleTypeName(definition.type) + "\"";
     json += ",\"layout\":" + std::to_string(definition.layoutCode);
     json += ",\"n\":" + std::to_string(n);
-    json += std::string(",\"solved\":") + (solved ? "true" : "false");
-    json += std::string(",\"multiple\":") + (multiple ? "true" : "false");
-    json += ",\"rating\":" + std::to_string(difficulty);
-    json += ",\"difficulty\":\"" + DifficultyName(difficulty) + "\"";
-    json += ",\"guess\":[" + std::to_string(guessRow) + "," + std::to_string(guessColumn) + "," +
-            std::to_string(guessValue) + "]";
+    json += std::string(",\"solved\":") + (outcome.bSolved ? "true" : "false");
+    json += std::string(",\"multiple\":") + (outcome.bMultiple ? "true" : "false");
+    json += ",\"rating\":" + std::to_string(outcome.nDifficulty);
+    json += ",\"difficulty\":\"" + DifficultyName(outcome.nDifficulty) + "\"";
+    json += ",\"guess\":[" + std::to_string(outcome.nGuessRow) + "," +
+            std::to_string(outcome.nGuessColumn) + "," + std::to_string(outcome.nGuessValue) + "]";
     json += ",\"level\":" + std::to_string(game.solver.nLevel);
-    if (!solved) {
+    if (!outcome.bSolved) {
         json += ",\"board\":null,\"solveOrder\":null}";
         return json;
     }

@@ -16,8 +16,4 @@ void ResetSolverState(SolverState& s, const GridLayout& layout) {
     s.allCandidates = static_cast<uint16_t>(layout.nAllCandidates);
 }
 
-uint16_t CandidatesAt(const SolverState& s, int row, int column, int level) {
-    return s.At(level).cells[static_cast<std::size_t>(s.tables.CellIndex(row, column))].nCandidates;
-}
-
 }  // namespace tessaly

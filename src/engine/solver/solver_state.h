@@ -74,7 +74,4 @@ struct SolverState {
 // Empties the levels down to a fresh level 0 and resets the scalars, for a new layout.
 void ResetSolverState(SolverState& s, const GridLayout& layout);
 
-// The candidate mask of cell (row, column) at a level, for callers outside the solver.
-[[nodiscard]] uint16_t CandidatesAt(const SolverState& s, int row, int column, int level);
-
 }  // namespace tessaly

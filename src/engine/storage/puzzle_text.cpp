@@ -142,6 +142,19 @@ PuzzleReadResult ReadPuzzleText(std::string_view fileText) {
     return result;
 }
 
+void LoadPuzzleDefinition(Game& game, const PuzzleDefinition& puzzle) {
+    game.puzzle.nPuzzleType = puzzle.type;
+    SetGridLayout(game, puzzle.layoutCode);
+    ResetBoard(game);
+    Grid1<BoardCell>& board = game.puzzle.Board;
+    for (int r = 1; r <= board.Rows(); ++r) {
+        for (int c = 1; c <= board.Columns(); ++c) {
+            const int16_t number = puzzle.numbers(r, c);
+            board(r, c) = {number != 0, number};
+        }
+    }
+}
+
 std::string PuzzleReadErrorText(PuzzleReadError error) {
     switch (error) {
         case PuzzleReadError::None:

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game.h"
 #include "engine/core/grid1.h"
 #include "engine/core/grid_layout.h"
 #include "engine/core/puzzle.h"
@@ -59,6 +60,10 @@ struct PuzzleReadResult {
 // game's layouts with that layout's two group counts (in either order), Tridoku only 4 or 9,
 // and every number 0..N.
 [[nodiscard]] PuzzleReadResult ReadPuzzleText(std::string_view fileText);
+
+// Puts a puzzle read from a file onto the game: its type, SetGridLayout of its layout, and Board
+// afresh with every number as a given.
+void LoadPuzzleDefinition(Game& game, const PuzzleDefinition& puzzle);
 
 // One clear line for an error of ReadPuzzleText.
 [[nodiscard]] std::string PuzzleReadErrorText(PuzzleReadError error);

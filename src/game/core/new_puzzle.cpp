@@ -11,7 +11,6 @@
 
 #include "engine/core/game.h"
 #include "engine/generator/generator.h"
-#include "engine/solver/search.h"
 #include "engine/solver/solver_io.h"
 #include "game/board/board_operations.h"
 #include "game/core/settings_keys.h"
@@ -75,19 +74,11 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
     }
     session.game.puzzle.bManualPuzzle = false;
     main.BuildBoard();
-    SetGridLayout(session.game, request.code);
-    InitSolver(session.game);
-    bool bCheckMultiple = false;
-    int16_t difficulty = request.difficulty;
-    int16_t guessRow = 0;
-    int16_t guessColumn = 0;
-    int16_t guessValue = 0;
-    const bool solved = SolvePuzzle(session.game.solver, bCheckMultiple, difficulty, guessRow,
-                                    guessColumn, guessValue);
-    assert(solved && "the generator hands over only puzzles with a solution");
-    (void)solved;
-    session.game.puzzle.nDifficulty = difficulty;
-    StoreSolution(session.game);
+    // The rating comes from the solver again, without the uniqueness check, and the solution and
+    // its order are stored for the cells.
+    const SolveOutcome outcome = SolveBoard(session.game, /*bCheckMultiple=*/false);
+    assert(outcome.bSolved && "the generator hands over only puzzles with a solution");
+    session.game.puzzle.nDifficulty = outcome.nDifficulty;
     SetCellSolutions(main.board, session.game.puzzle);
     main.SetScreenMode(ScreenMode::Solve);
     main.SetCurrentNumber(1);

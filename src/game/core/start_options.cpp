@@ -47,16 +47,7 @@ std::optional<QString> LoadPuzzleFile(GameSession& session, const QString& path)
         return QStringLiteral("%1: %2").arg(
             path, QString::fromStdString(PuzzleReadErrorText(read.error)));
     }
-    Game& game = session.game;
-    game.puzzle.nPuzzleType = read.puzzle->type;
-    SetGridLayout(game, read.puzzle->layoutCode);
-    ResetBoard(game);
-    for (int r = 1; r <= game.puzzle.Board.Rows(); ++r) {
-        for (int c = 1; c <= game.puzzle.Board.Columns(); ++c) {
-            const int16_t number = read.puzzle->numbers(r, c);
-            game.puzzle.Board(r, c) = {number != 0, number};
-        }
-    }
+    LoadPuzzleDefinition(session.game, *read.puzzle);
     return std::nullopt;
 }
 

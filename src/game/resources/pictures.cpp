@@ -167,6 +167,16 @@ void DrawTridokuExample(QPainter& painter, double size) {
     }
 }
 
+// The rounded blue face every caption button shares; returns the face's rectangle.
+QRectF DrawButtonFace(QPainter& painter, const QPixmap& pixmap) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(QColor(40, 60, 100), 1.5));
+    painter.setBrush(QColor(70, 130, 200));
+    painter.drawRoundedRect(face, 6, 6);
+    return face;
+}
+
 }  // namespace
 
 QPixmap PenPicture(int size) {
@@ -267,17 +277,42 @@ QPixmap ExampleGridPicture(PuzzleType type, int size) {
 QPixmap CaptionButtonPicture(const QSize& size, const QString& caption) {
     QPixmap pixmap = Blank(size);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(QColor(40, 60, 100), 1.5));
-    painter.setBrush(QColor(70, 130, 200));
-    painter.drawRoundedRect(face, 6, 6);
+    const QRectF face = DrawButtonFace(painter, pixmap);
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(static_cast<int>(size.height() * 0.45));
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(face, Qt::AlignCenter, caption);
+    return pixmap;
+}
+
+QPixmap BackPicture(const QSize& size, const QString& caption, const QFont& font) {
+    QPixmap pixmap = Blank(size);
+    QPainter painter(&pixmap);
+    const QRectF face = DrawButtonFace(painter, pixmap);
+    const double h = face.height();
+    const double arrowLeft = face.left() + h * 0.3;
+    const double arrowRight = arrowLeft + h * 0.75;
+    const double middle = face.center().y();
+    QPainterPath arrow;
+    arrow.moveTo(arrowLeft, middle);
+    arrow.lineTo(arrowLeft + h * 0.32, middle - h * 0.28);
+    arrow.lineTo(arrowLeft + h * 0.32, middle - h * 0.1);
+    arrow.lineTo(arrowRight, middle - h * 0.1);
+    arrow.lineTo(arrowRight, middle + h * 0.1);
+    arrow.lineTo(arrowLeft + h * 0.32, middle + h * 0.1);
+    arrow.lineTo(arrowLeft + h * 0.32, middle + h * 0.28);
+    arrow.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
+
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    const QRectF text(arrowRight + h * 0.1, face.top(), face.right() - arrowRight - h * 0.2,
+                      face.height());
+    painter.drawText(text, Qt::AlignCenter, caption);
     return pixmap;
 }
 

@@ -3,6 +3,7 @@
 // their OK, Cancel and Close buttons.
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
@@ -25,5 +26,7 @@ namespace tessaly {
 [[nodiscard]] QPixmap ExampleGridPicture(PuzzleType type, int size);
 // A rounded blue button face with its caption (OK, Cancel, Close).
 [[nodiscard]] QPixmap CaptionButtonPicture(const QSize& size, const QString& caption);
+// The same face with an arrow pointing left and the caption beside it (the hall of fame's Back).
+[[nodiscard]] QPixmap BackPicture(const QSize& size, const QString& caption, const QFont& font);
 
 }  // namespace tessaly

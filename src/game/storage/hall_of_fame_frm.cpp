@@ -6,8 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 
 #include <cmath>
@@ -18,6 +16,7 @@
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/latin1.h"
 #include "game/core/twips.h"
+#include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_file.h"
 #include "game/ui/combo_items.h"
 #include "game/ui/controls.h"
@@ -59,42 +58,6 @@ void AddLayouts(QComboBox& list, PuzzleType type) {
 
 void Select(QComboBox& list, int32_t data) {
     SelectComboItemByData(list, QString::number(data));
-}
-
-// A rounded button face with an arrow pointing left and the word under it.
-QPixmap BackPicture(const QSize& size, const QString& caption, const QFont& font) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(pixmap.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(QColor(40, 60, 100), 1.5));
-    painter.setBrush(QColor(70, 130, 200));
-    painter.drawRoundedRect(face, 6, 6);
-
-    const double h = face.height();
-    const double arrowLeft = face.left() + h * 0.3;
-    const double arrowRight = arrowLeft + h * 0.75;
-    const double middle = face.center().y();
-    QPainterPath arrow;
-    arrow.moveTo(arrowLeft, middle);
-    arrow.lineTo(arrowLeft + h * 0.32, middle - h * 0.28);
-    arrow.lineTo(arrowLeft + h * 0.32, middle - h * 0.1);
-    arrow.lineTo(arrowRight, middle - h * 0.1);
-    arrow.lineTo(arrowRight, middle + h * 0.1);
-    arrow.lineTo(arrowLeft + h * 0.32, middle + h * 0.1);
-    arrow.lineTo(arrowLeft + h * 0.32, middle + h * 0.28);
-    arrow.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawPath(arrow);
-
-    painter.setPen(Qt::white);
-    painter.setFont(font);
-    const QRectF text(arrowRight + h * 0.1, face.top(), face.right() - arrowRight - h * 0.2,
-                      face.height());
-    painter.drawText(text, Qt::AlignCenter, caption);
-    return pixmap;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "engine/core/difficulty.h"
-#include "engine/solver/search.h"
 #include "engine/solver/solver_io.h"
 #include "engine/storage/elapsed_time.h"
 #include "game/board/board_operations.h"
@@ -117,28 +116,23 @@ void Main_frm::imgReadyToSolve_Click() {
     SetGridLayout(game, game.layout.nLayoutCode);
     ResetBoard(game);
     ReadBoardFromCells(board, game.puzzle);
-    InitSolver(game);
-    bool bCheckMultiple = true;
-    int16_t rating = 0;
-    int16_t guessRow = 0;
-    int16_t guessColumn = 0;
-    int16_t guessValue = 0;
-    if (!SolvePuzzle(game.solver, bCheckMultiple, rating, guessRow, guessColumn, guessValue)) {
+    const SolveOutcome outcome = SolveBoard(game, /*bCheckMultiple=*/true, /*bStore=*/false);
+    if (!outcome.bSolved) {
         QMessageBox box(QMessageBox::NoIcon, tr("Tessaly"), tr("Puzzle is not solvable"),
                         QMessageBox::Ok, this);
         box.exec();
         return;
     }
-    if (bCheckMultiple &&
+    if (outcome.bMultiple &&
         !AskYesNo(tr("This puzzle has multiple solutions. Do you want to solve it anyway?"))) {
         return;
     }
     QMessageBox rated(QMessageBox::Information, tr("Tessaly"),
                       tr("This puzzle has been rated by the Tessaly solver as '") +
-                          tr(DifficultyName(rating).c_str()) + QStringLiteral("'"),
+                          tr(DifficultyName(outcome.nDifficulty).c_str()) + QStringLiteral("'"),
                       QMessageBox::Ok, this);
     rated.exec();
-    game.puzzle.nDifficulty = rating;
+    game.puzzle.nDifficulty = outcome.nDifficulty;
     game.puzzle.bManualPuzzle = false;
     StoreSolution(game);
     SetCellSolutions(board, game.puzzle);
