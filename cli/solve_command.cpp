@@ -2,10 +2,10 @@
 
 #include <ostream>
 
-#include "cli/file_input.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
 #include "engine/solver/solver_io.h"
+#include "engine/storage/bounded_read.h"
 #include "engine/storage/puzzle_text.h"
 
 namespace tessaly::cli {
@@ -86,12 +86,13 @@ int RunSolve(int argc, char** argv, std::ostream& out, std::ostream& err) {
         err << kUsage << '\n';
         return 2;
     }
-    std::string error;
-    const auto text = ReadInput(path, kMaxPuzzleFileBytes, error);
+    BoundedReadError readError;
+    const auto text = ReadBounded(path, kMaxPuzzleFileBytes, readError);
     if (!text) {
-        err << "tessaly-cli: " << error << '\n';
+        err << "tessaly-cli: " << readError.message << '\n';
         return 2;
     }
+    std::string error;
     const std::string json = SolvePuzzleFileText(*text, checkMultiple, error);
     if (json.empty()) {
         err << "tessaly-cli: " << path << ": " << error << '\n';

@@ -8,6 +8,7 @@
 #include "engine/core/difficulty.h"
 #include "engine/generator/generator.h"
 #include "engine/solver/solver_io.h"
+#include "engine/storage/bounded_read.h"
 #include "engine/storage/puzzle_text.h"
 #include "game/board/board_operations.h"
 #include "game/ui/main_frm.h"
@@ -32,17 +33,18 @@ std::optional<int16_t> DifficultyOfName(const QString& name) {
 }
 
 std::optional<QString> LoadPuzzleFile(GameSession& session, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    BoundedReadError readError;
+    const std::optional<std::string> bytes =
+        ReadBounded(QFile::encodeName(path).toStdString(), kMaxPuzzleFileBytes, readError);
+    if (!bytes) {
+        if (readError.kind == BoundedReadError::Kind::TooLarge) {
+            return QStringLiteral("%1: %2").arg(
+                path, QString::fromStdString(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
+        }
+        return QString::fromLocal8Bit(readError.message.c_str());
     }
-    if (file.size() > static_cast<qint64>(kMaxPuzzleFileBytes)) {
-        return QStringLiteral("%1: %2").arg(
-            path, QString::fromStdString(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
-    }
-    const QByteArray bytes = file.readAll();
     const PuzzleReadResult read =
-        ReadPuzzleText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        ReadPuzzleText(*bytes);
     if (!read.puzzle) {
         return QStringLiteral("%1: %2").arg(
             path, QString::fromStdString(PuzzleReadErrorText(read.error)));

@@ -5,10 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <string_view>
+
+#include "game/storage/whole_file_write.h"
 
 namespace tessaly {
 
@@ -87,19 +88,11 @@ void WriteHallOfFame(const HallOfFameRecord& record) {
     }
     const std::string bytes = StoreHallOfFame(View(ReadAllBytes(path)), record);
 
-    QSaveFile file(path);
-    const auto fail = [&file, &path] {
-        return HallOfFameError(Translate("the file %1 could not be written (%2)")
-                                   .arg(Shown(path), file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly)) throw fail();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const HallOfFameError error = fail();
-        file.cancelWriting();
-        throw error;
+    try {
+        WriteWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    } catch (const FileWriteError& error) {
+        throw HallOfFameError(error.Reason());
     }
-    if (!file.commit()) throw fail();
 }
 
 }  // namespace tessaly
