@@ -29,6 +29,8 @@ VersionFileRequest::VersionFileRequest(QObject* parent) : QObject(parent) {
     tmeTimer = new QTimer(this);
     tmeTimer->setSingleShot(true);
     tmeTimer->setInterval(kVersionFileTimeoutMs);
+    // A coarse timer may fire up to 5% early; the limit is 5 seconds, not about 4.75.
+    tmeTimer->setTimerType(Qt::PreciseTimer);
     connect(tmeTimer, &QTimer::timeout, this, &VersionFileRequest::tmeTimer_Timer,
             Qt::DirectConnection);
 }
