@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     QTemporaryDir dataFolder;
     if (!dataFolder.isValid()) return 1;
     setenv("XDG_DATA_HOME", dataFolder.path().toLocal8Bit().constData(), 1);
+    // The program's own update check never reaches the network from a test: its address is a
+    // closed port here, and a test that checks for updates serves the file itself.
+    setenv("TESSALY_UPDATE_URL", "http://127.0.0.1:1/CurrentVersion.txt", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

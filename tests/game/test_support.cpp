@@ -130,6 +130,7 @@ std::shared_ptr<Answered> AnswerNextMessageBox(QMessageBox::StandardButton butto
         answered->shown = true;
         answered->text = box->text();
         answered->icon = box->icon();
+        answered->title = box->windowTitle();
         QAbstractButton* choice = box->button(button);
         if (choice != nullptr) {
             choice->click();

@@ -68,6 +68,7 @@ struct Answered {
     bool shown = false;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
 };
 
 // Answers the next modal message box (when it shows) with the button; the result is filled in

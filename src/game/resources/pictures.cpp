@@ -317,3 +317,24 @@ QPixmap BackPicture(const QSize& size, const QString& caption, const QFont& font
 }
 
 }  // namespace tessaly
+
+namespace tessaly {
+
+QPixmap TitlePicture(const QSize& size, const QString& word) {
+    QPixmap pixmap = Blank(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const int h = size.height();
+    const int logoWidth = h * 4;
+    painter.drawPixmap(0, 0, LogoPicture(QSize(logoWidth, h)));
+    painter.setFont(ScriptFont(static_cast<int>(h * 0.5)));
+    painter.setPen(QColor(0x00, 0x00, 0x80));
+    const QRectF words(logoWidth, 0, size.width() - logoWidth - h * 0.3, h);
+    painter.drawText(words, Qt::AlignRight | Qt::AlignVCenter, word);
+    painter.setPen(QPen(QColor(30, 60, 120), 2));
+    painter.drawLine(QPointF(h * 0.15, h - 2), QPointF(size.width() - h * 0.15, h - 2));
+    return pixmap;
+}
+
+}  // namespace tessaly

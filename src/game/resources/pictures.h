@@ -30,3 +30,11 @@ namespace tessaly {
 [[nodiscard]] QPixmap BackPicture(const QSize& size, const QString& caption, const QFont& font);
 
 }  // namespace tessaly
+
+namespace tessaly {
+
+// The title band of the help and about windows: the logo, and the window's word beside it in a
+// dark blue script, over a thin line.
+[[nodiscard]] QPixmap TitlePicture(const QSize& size, const QString& word);
+
+}  // namespace tessaly

@@ -32,6 +32,7 @@ Main_frm& GameWindows::MainWindow() {
     if (!main_) {
         main_ = std::make_unique<Main_frm>(session, this);
         main_->ShowForFirstTime();
+        main_->CheckForUpdates();
     }
     return *main_;
 }

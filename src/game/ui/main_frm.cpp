@@ -2,6 +2,7 @@
 #include "game/ui/main_frm.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -11,10 +12,17 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "game/auxiliary/about_frm.h"
+#include "game/auxiliary/help_frm.h"
+#include "game/auxiliary/open_document.h"
+#include "game/auxiliary/update_check.h"
+#include "game/auxiliary/update_frm.h"
+#include "game/auxiliary/update_schedule.h"
 #include "game/board/board_geometry.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
 #include "game/core/twips.h"
+#include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_frm.h"
 #include "game/ui/game_windows.h"
@@ -217,10 +225,13 @@ void Main_frm::CreateMenus() {
     on(mnuShowHint, &Main_frm::mnuShowHint_Click);
     on(mnuSolveOneCell, &Main_frm::mnuSolveOneCell_Click);
     on(mnuSolvePuzzle, &Main_frm::mnuSolvePuzzle_Click);
+    on(mnuOnlineHelp, &Main_frm::mnuOnlineHelp_Click);
+    on(mnuCheckForUpdate, &Main_frm::mnuCheckForUpdate_Click);
+    on(mnuHelpHelp, &Main_frm::mnuHelpHelp_Click);
+    on(mnuAbout, &Main_frm::mnuAbout_Click);
 
     // The windows these commands open are not part of the game yet; their items stay disabled.
-    for (QAction* unbuilt : {mnuOpen, mnuSave, mnuPrint, mnuSettings, mnuOnlineHelp,
-                             mnuCheckForUpdate, mnuHelpHelp, mnuAbout}) {
+    for (QAction* unbuilt : {mnuOpen, mnuSave, mnuPrint, mnuSettings}) {
         unbuilt->setProperty(kUnbuiltCommand, true);
         unbuilt->setEnabled(false);
     }
@@ -282,6 +293,30 @@ void Main_frm::mnuNew_Click() {
 
 void Main_frm::mnuHallOfFame_Click() {
     RunWindowCommand([this] { ShowHallOfFame(this, session.game); });
+}
+
+void Main_frm::mnuOnlineHelp_Click() {
+    RunWindowCommand(
+        [] { OpenDocument(QStringLiteral("open"), QString::fromLatin1(kContactPageAddress)); });
+}
+
+void Main_frm::mnuCheckForUpdate_Click() {
+    RunWindowCommand([this] { CheckForUpdate(this); });
+}
+
+void Main_frm::mnuHelpHelp_Click() {
+    RunWindowCommand([this] { ShowHelp(this); });
+}
+
+void Main_frm::mnuAbout_Click() {
+    RunWindowCommand([this] { ShowAbout(this); });
+}
+
+void Main_frm::CheckForUpdates() {
+    if (!UpdateCheckDue(QDate::currentDate())) return;
+    StartQuietUpdateCheck(this, [this](const QString& versionText) {
+        RunWindowCommand([this, versionText] { OfferDownload(this, versionText); });
+    });
 }
 
 void Main_frm::mnuExit_Click() {

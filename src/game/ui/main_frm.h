@@ -91,6 +91,15 @@ public:
     void mnuShowHint_Click();
     void mnuSolveOneCell_Click();
     void mnuSolvePuzzle_Click();
+    void mnuOnlineHelp_Click();
+    void mnuCheckForUpdate_Click();
+    void mnuHelpHelp_Click();
+    void mnuAbout_Click();
+
+    // The update schedule, tested once when the program's main window first shows: a check that
+    // is due runs in the background without a window, and only a different version found asks
+    // the download question.
+    void CheckForUpdates();
 
     GameSession& session;
     BoardControls board;

@@ -1,0 +1,51 @@
+// Comparing versions, offering the download, and the quiet check.
+#include "game/auxiliary/update_check.h"
+
+#include <QDate>
+#include <QMessageBox>
+
+#include "game/auxiliary/open_document.h"
+#include "game/auxiliary/update_schedule.h"
+#include "game/auxiliary/version_file_request.h"
+#include "game/core/program_info.h"
+#include "game/core/web_addresses.h"
+
+namespace tessaly {
+
+QString ProgramVersionText() {
+    return QStringLiteral("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
+}
+
+bool IsProgramVersion(const QString& versionText) {
+    return versionText.compare(ProgramVersionText(), Qt::CaseInsensitive) == 0;
+}
+
+void OfferDownload(QWidget* owner, const QString& versionText) {
+    // The text comes from the network: it is shown as it is, never read as markup.
+    QMessageBox box(QMessageBox::Question, QObject::tr("New version available"),
+                    QObject::tr("A new version (V%1) is available for download. Do you want to "
+                                "download it now?")
+                        .arg(versionText),
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes)
+        OpenDocument(QStringLiteral("open"), QString::fromLatin1(kInstallerAddress));
+}
+
+void StartQuietUpdateCheck(QObject* owner,
+                           const std::function<void(const QString& versionText)>& newVersionFound) {
+    auto* request = new VersionFileRequest(owner);
+    QObject::connect(
+        request, &VersionFileRequest::Finished, request,
+        [request, newVersionFound](const VersionFileResult& result) {
+            request->deleteLater();
+            if (result.end != VersionFileResult::End::Received) return;
+            RecordUpdateCheck(QDate::currentDate());
+            if (!IsProgramVersion(result.text)) newVersionFound(result.text);
+        },
+        Qt::DirectConnection);
+    request->Start();
+}
+
+}  // namespace tessaly
