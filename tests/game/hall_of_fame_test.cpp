@@ -506,6 +506,24 @@ TEST_F(HallOfFameTest, DamagedFilesAreReadByWholeRecordsAndKeptOnWrite) {
     EXPECT_EQ(FileBytes().size(), 302);
 }
 
+TEST_F(HallOfFameTest, ATableOfDamagedTimesStillTakesNewOnes) {
+    HallOfFameRecord damaged = Table(0, 2, 9);
+    damaged.Entry(1).Time = kNaN;
+    damaged.Entry(2).Time = -kInfinity;
+    damaged.Entry(3).Time = kInfinity;
+    damaged.Entry(4).Time = -1 * kMinute;
+    damaged.Entry(5).Time = kNaN;
+    SetFileBytes(Encoded(damaged));
+
+    const WindowSeen seen = Record(0, 2, 9, 3 * 3600 * kSecond, "Hal");
+    EXPECT_EQ(seen.times, "03:00:00\n--:--:--\n--:--:--\n--:--:--\n--:--:--\n");
+    EXPECT_TRUE(seen.names.startsWith(QString("Hal").leftJustified(50) + "\n"));
+    const WindowSeen again = Record(0, 2, 9, 4 * 3600 * kSecond, "Ivy");
+    EXPECT_EQ(again.times, "03:00:00\n04:00:00\n--:--:--\n--:--:--\n--:--:--\n");
+    EXPECT_EQ(TrimmedNames(ReadHallOfFame(0, 2, 9)),
+              (std::vector<std::string>{"Hal", "Ivy", "Ada", "Bo", "Cy"}));
+}
+
 TEST_F(HallOfFameTest, AFileThatCannotBeSavedIsReportedAndTheGameGoesOn) {
     // A plain file where the data folder should be: nothing can be created in it.
     {
