@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -415,7 +417,8 @@ TEST_F(HallOfFameTest, NamesAreStoredAsFiftyLatin1Characters) {
     const Case cases[] = {
         {"Cancel", "", false, "", ""},
         {"OK on an empty box", "", true, "", ""},
-        {"sixty characters", sixty, true, sixty.left(50).toStdString(), sixty.left(50)},
+        // Shown cut: too wide for the column (see the test below).
+        {"sixty characters", sixty, true, sixty.left(50).toStdString(), ""},
         {"beyond Latin-1", QString::fromUtf8("Zoë Łukasz"), true, "Zo\xEB ?ukasz",
          QString::fromUtf8("Zoë ?ukasz")},
     };
@@ -431,9 +434,57 @@ TEST_F(HallOfFameTest, NamesAreStoredAsFiftyLatin1Characters) {
         EXPECT_EQ(stored.Entry(1).Time, 90 * kSecond);
         EXPECT_EQ(stored.Entry(1).Name, FitHallOfFameName(c.stored));
         EXPECT_EQ(stored.Entry(2).Name, kDefaultName);
-        EXPECT_TRUE(seen.names.startsWith(c.shown.leftJustified(50) + "\n"))
-            << seen.names.toStdString();
+        if (c.stored.size() == 50) {
+            const QString line = seen.names.section('\n', 0, 0);
+            EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
+            EXPECT_TRUE(sixty.startsWith(line.chopped(1))) << line.toStdString();
+        } else {
+            EXPECT_TRUE(seen.names.startsWith(c.shown.leftJustified(50) + "\n"))
+                << seen.names.toStdString();
+        }
     }
+}
+
+TEST_F(HallOfFameTest, ANameTooWideIsCutWithAnEllipsisAndShownWholeAsATooltip) {
+    const QString wide(50, QLatin1Char('W'));
+    const QString real = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff Maximilian Von");
+    ASSERT_EQ(real.size(), 50);
+    HallOfFameRecord record = Table(0, 1, 9);
+    record.Entry(2).Name = FitHallOfFameName(wide.toStdString());
+    record.Entry(4).Name = FitHallOfFameName(real.toStdString());
+    SetFileBytes(Encoded(record));
+    HallOfFame_frm window(&owner, {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QLabel& names = *window.lblNames;
+    const int margin = names.margin();
+    const QRect room = names.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QStringList lines = names.text().split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    for (const int cut : {1, 3}) {
+        const QString& line = lines[cut];
+        const QString whole = cut == 1 ? wide : real;
+        EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
+        EXPECT_TRUE(whole.startsWith(line.chopped(1))) << line.toStdString();
+        EXPECT_LE(names.fontMetrics().horizontalAdvance(line), room.width());
+    }
+    EXPECT_EQ(lines[0], QString("Ada").leftJustified(50));
+    EXPECT_EQ(lines[2], QString("Cy").leftJustified(50));
+
+    // The tooltip of each line: the whole name where it is cut, none where it shows whole.
+    const int spacing = names.fontMetrics().lineSpacing();
+    const auto lineAt = [&](int line) {
+        return QPoint(room.left() + 20, room.top() + line * spacing + spacing / 2);
+    };
+    EXPECT_EQ(window.FullNameAt(lineAt(1)), wide);
+    EXPECT_EQ(window.FullNameAt(lineAt(3)), real);
+    for (const int whole : {0, 2, 4, 5})
+        EXPECT_EQ(window.FullNameAt(lineAt(whole)), "") << whole;
+    QHelpEvent help(QEvent::ToolTip, lineAt(3), window.lblNames->mapToGlobal(lineAt(3)));
+    QApplication::sendEvent(window.lblNames, &help);
+    EXPECT_EQ(QToolTip::text(), real);
+    QToolTip::hideText();
 }
 
 TEST_F(HallOfFameTest, EachCombinationKeepsItsOwnRecord) {
@@ -660,6 +711,49 @@ TEST_F(HallOfFameTest, FullDiskChild) {
     const QString other = DataFolder() + QStringLiteral("/other.dat");
     EXPECT_THROW(WriteWholeFile(other, QByteArray(20000, 'x')), FileWriteError);
     EXPECT_FALSE(QFileInfo::exists(other));
+}
+
+TEST_F(HallOfFameTest, TheReadMessageShowsOverTheVisibleWindow) {
+    ASSERT_TRUE(QDir().mkpath(HallOfFamePath()));  // a folder in the file's place
+    owner.setGeometry(500, 400, 640, 480);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    struct Seen {
+        QWidget* parent = nullptr;
+        QRect geometry;
+        MessageSeen message;
+    };
+    const auto noteAndPressOk = [](Seen* seen) {
+        return [seen](QWidget& modal) {
+            seen->parent = modal.parentWidget();
+            seen->geometry = modal.frameGeometry();
+            PressOk (&seen->message)(modal);
+        };
+    };
+
+    // Opened by the menu: the window reads its first table before it shows.
+    Seen opening;
+    WindowSeen window;
+    {
+        ModalAnswers answers({noteAndPressOk(&opening), LookAndGoBack(&window)});
+        ShowHallOfFame(&owner, Game{});
+        EXPECT_EQ(answers.Answered(), 2u);
+    }
+    EXPECT_TRUE(opening.message.text.startsWith("The hall of fame could not be read: "));
+    EXPECT_EQ(opening.parent, &owner);
+    EXPECT_TRUE(owner.frameGeometry().contains(opening.geometry.center()))
+        << opening.geometry.x() << "," << opening.geometry.y();
+
+    // Another choice in the lists of the shown window: over that window.
+    Seen choosing;
+    ModalAnswers answers({noteAndPressOk(&choosing), noteAndPressOk(&choosing)});
+    HallOfFame_frm shown(&owner, {});
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    QTest::keyClick(shown.cboDifficulty, Qt::Key_Home);
+    EXPECT_EQ(answers.Answered(), 2u);
+    EXPECT_EQ(choosing.parent, &shown);
+    EXPECT_TRUE(choosing.message.text.startsWith("The hall of fame could not be read: "));
 }
 
 TEST_F(HallOfFameTest, TheListsHoldEveryTypeLayoutAndDifficulty) {
