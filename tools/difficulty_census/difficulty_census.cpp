@@ -4,7 +4,7 @@
 // those with the engine's own solver, called as the generator calls it. What it prints is the
 // ground for the table in src/engine/generator/possible_combinations.h.
 //
-// Build and run (a Release build: about 19 million solver calls per type):
+// Build and run (a Release build: 22 million solver calls, a few minutes):
 //   cmake -S . -B build-census -DCMAKE_BUILD_TYPE=Release -DTESSALY_BUILD_GAME=OFF \
 //         -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_TOOLS=ON
 //   cmake --build build-census --target difficulty_census &&
