@@ -5,18 +5,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -28,6 +35,7 @@
 #include "game/storage/hall_of_fame_file.h"
 #include "game/storage/hall_of_fame_frm.h"
 #include "game/storage/record_time.h"
+#include "game/storage/whole_file_write.h"
 #include "game/ui/controls.h"
 
 namespace tessaly {
@@ -409,7 +417,8 @@ TEST_F(HallOfFameTest, NamesAreStoredAsFiftyLatin1Characters) {
     const Case cases[] = {
         {"Cancel", "", false, "", ""},
         {"OK on an empty box", "", true, "", ""},
-        {"sixty characters", sixty, true, sixty.left(50).toStdString(), sixty.left(50)},
+        // Shown cut: too wide for the column (see the test below).
+        {"sixty characters", sixty, true, sixty.left(50).toStdString(), ""},
         {"beyond Latin-1", QString::fromUtf8("Zoë Łukasz"), true, "Zo\xEB ?ukasz",
          QString::fromUtf8("Zoë ?ukasz")},
     };
@@ -425,9 +434,57 @@ TEST_F(HallOfFameTest, NamesAreStoredAsFiftyLatin1Characters) {
         EXPECT_EQ(stored.Entry(1).Time, 90 * kSecond);
         EXPECT_EQ(stored.Entry(1).Name, FitHallOfFameName(c.stored));
         EXPECT_EQ(stored.Entry(2).Name, kDefaultName);
-        EXPECT_TRUE(seen.names.startsWith(c.shown.leftJustified(50) + "\n"))
-            << seen.names.toStdString();
+        if (c.stored.size() == 50) {
+            const QString line = seen.names.section('\n', 0, 0);
+            EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
+            EXPECT_TRUE(sixty.startsWith(line.chopped(1))) << line.toStdString();
+        } else {
+            EXPECT_TRUE(seen.names.startsWith(c.shown.leftJustified(50) + "\n"))
+                << seen.names.toStdString();
+        }
     }
+}
+
+TEST_F(HallOfFameTest, ANameTooWideIsCutWithAnEllipsisAndShownWholeAsATooltip) {
+    const QString wide(50, QLatin1Char('W'));
+    const QString real = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff Maximilian Von");
+    ASSERT_EQ(real.size(), 50);
+    HallOfFameRecord record = Table(0, 1, 9);
+    record.Entry(2).Name = FitHallOfFameName(wide.toStdString());
+    record.Entry(4).Name = FitHallOfFameName(real.toStdString());
+    SetFileBytes(Encoded(record));
+    HallOfFame_frm window(&owner, {});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QLabel& names = *window.lblNames;
+    const int margin = names.margin();
+    const QRect room = names.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QStringList lines = names.text().split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    for (const int cut : {1, 3}) {
+        const QString& line = lines[cut];
+        const QString whole = cut == 1 ? wide : real;
+        EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
+        EXPECT_TRUE(whole.startsWith(line.chopped(1))) << line.toStdString();
+        EXPECT_LE(names.fontMetrics().horizontalAdvance(line), room.width());
+    }
+    EXPECT_EQ(lines[0], QString("Ada").leftJustified(50));
+    EXPECT_EQ(lines[2], QString("Cy").leftJustified(50));
+
+    // The tooltip of each line: the whole name where it is cut, none where it shows whole.
+    const int spacing = names.fontMetrics().lineSpacing();
+    const auto lineAt = [&](int line) {
+        return QPoint(room.left() + 20, room.top() + line * spacing + spacing / 2);
+    };
+    EXPECT_EQ(window.FullNameAt(lineAt(1)), wide);
+    EXPECT_EQ(window.FullNameAt(lineAt(3)), real);
+    for (const int whole : {0, 2, 4, 5})
+        EXPECT_EQ(window.FullNameAt(lineAt(whole)), "") << whole;
+    QHelpEvent help(QEvent::ToolTip, lineAt(3), window.lblNames->mapToGlobal(lineAt(3)));
+    QApplication::sendEvent(window.lblNames, &help);
+    EXPECT_EQ(QToolTip::text(), real);
+    QToolTip::hideText();
 }
 
 TEST_F(HallOfFameTest, EachCombinationKeepsItsOwnRecord) {
@@ -500,6 +557,24 @@ TEST_F(HallOfFameTest, DamagedFilesAreReadByWholeRecordsAndKeptOnWrite) {
     EXPECT_EQ(FileBytes().size(), 302);
 }
 
+TEST_F(HallOfFameTest, ATableOfDamagedTimesStillTakesNewOnes) {
+    HallOfFameRecord damaged = Table(0, 2, 9);
+    damaged.Entry(1).Time = kNaN;
+    damaged.Entry(2).Time = -kInfinity;
+    damaged.Entry(3).Time = kInfinity;
+    damaged.Entry(4).Time = -1 * kMinute;
+    damaged.Entry(5).Time = kNaN;
+    SetFileBytes(Encoded(damaged));
+
+    const WindowSeen seen = Record(0, 2, 9, 3 * 3600 * kSecond, "Hal");
+    EXPECT_EQ(seen.times, "03:00:00\n--:--:--\n--:--:--\n--:--:--\n--:--:--\n");
+    EXPECT_TRUE(seen.names.startsWith(QString("Hal").leftJustified(50) + "\n"));
+    const WindowSeen again = Record(0, 2, 9, 4 * 3600 * kSecond, "Ivy");
+    EXPECT_EQ(again.times, "03:00:00\n04:00:00\n--:--:--\n--:--:--\n--:--:--\n");
+    EXPECT_EQ(TrimmedNames(ReadHallOfFame(0, 2, 9)),
+              (std::vector<std::string>{"Hal", "Ivy", "Ada", "Bo", "Cy"}));
+}
+
 TEST_F(HallOfFameTest, AFileThatCannotBeSavedIsReportedAndTheGameGoesOn) {
     // A plain file where the data folder should be: nothing can be created in it.
     {
@@ -549,6 +624,136 @@ TEST_F(HallOfFameTest, AFileThatCannotBeSavedIsReportedAndTheGameGoesOn) {
         EXPECT_EQ(seen.times, "");
         EXPECT_EQ(seen.names, "");
     }
+}
+
+// A full disk, for real: this test program runs again as a child with a file-size limit
+// (SIGXFSZ ignored, so a write past the limit fails with EFBIG) and enters a time there. The
+// buffered bytes fail only when they are flushed, after every write() has succeeded.
+constexpr const char* kFullDiskLimitVariable = "TESSALY_TEST_FILE_SIZE_LIMIT";
+constexpr const char* kFullDiskDataVariable = "TESSALY_TEST_DATA_HOME";
+
+TEST_F(HallOfFameTest, AFullDiskLeavesTheOldFileByteForByteAndSaysSo) {
+    struct Case {
+        const char* what;
+        int records;  // stored tables; the time enters the first
+        int limit;    // bytes any file may hold
+    };
+    const Case cases[] = {
+        {"one record, nothing fits", 1, 0},
+        {"one record, a part fits", 1, 100},
+        {"forty records, the first 8 KiB fit", 40, 8192},
+    };
+    const QString folder = DataFolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveDataFolder();
+        QByteArray before;
+        for (int i = 0; i < c.records; ++i) {
+            const int32_t layout = kLayoutCodes[static_cast<std::size_t>(i % 9)];
+            before += Encoded(Table(i / 36, i / 9 % 4, layout));
+        }
+        SetFileBytes(before);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kFullDiskLimitVariable, QString::number(c.limit));
+        environment.insert(kFullDiskDataVariable, qEnvironmentVariable("XDG_DATA_HOME"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=HallOfFameTest.FullDiskChild")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+
+        EXPECT_EQ(FileBytes(), before);
+        // Nothing is left beside it: the new file was removed, not renamed.
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QFileInfo(HallOfFamePath()).fileName()});
+    }
+}
+
+// The child's side of the test above; skipped in an ordinary run.
+TEST_F(HallOfFameTest, FullDiskChild) {
+    const QByteArray limitText = qgetenv(kFullDiskLimitVariable);
+    if (limitText.isEmpty()) GTEST_SKIP() << "run by AFullDiskLeavesTheOldFileByteForByteAndSaysSo";
+    // The parent's data folder, which holds the file; this process's own is back for TearDown,
+    // which would otherwise remove the parent's.
+    struct RestoreDataHome {
+        QByteArray own = qgetenv("XDG_DATA_HOME");
+        ~RestoreDataHome() { qputenv("XDG_DATA_HOME", own); }
+    } restore;
+    qputenv("XDG_DATA_HOME", qgetenv(kFullDiskDataVariable));
+    const QByteArray before = FileBytes();
+    ASSERT_FALSE(before.isEmpty());
+
+    ASSERT_NE(std::signal(SIGXFSZ, SIG_IGN), SIG_ERR);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = static_cast<rlim_t>(limitText.toLongLong());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    MessageSeen message;
+    ModalAnswers answers({AnswerName("Ann"), PressOk(&message)});
+    RecordTime(&owner, 0, 0, 4, kMinute);  // faster than everyone at 10 minutes
+    QTest::qWait(20);                      // the window would have come by now
+    EXPECT_EQ(answers.Answered(), 2u);
+    EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('\n').toStdString();
+    EXPECT_TRUE(message.text.startsWith("Your time could not be saved in the hall of fame: "))
+        << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(HallOfFamePath())))
+        << message.text.toStdString();
+    EXPECT_EQ(FileBytes(), before);
+
+    // The lower-level writer throws the same failure for any file.
+    const QString other = DataFolder() + QStringLiteral("/other.dat");
+    EXPECT_THROW(WriteWholeFile(other, QByteArray(20000, 'x')), FileWriteError);
+    EXPECT_FALSE(QFileInfo::exists(other));
+}
+
+TEST_F(HallOfFameTest, TheReadMessageShowsOverTheVisibleWindow) {
+    ASSERT_TRUE(QDir().mkpath(HallOfFamePath()));  // a folder in the file's place
+    owner.setGeometry(500, 400, 640, 480);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    struct Seen {
+        QWidget* parent = nullptr;
+        QRect geometry;
+        MessageSeen message;
+    };
+    const auto noteAndPressOk = [](Seen* seen) {
+        return [seen](QWidget& modal) {
+            seen->parent = modal.parentWidget();
+            seen->geometry = modal.frameGeometry();
+            PressOk (&seen->message)(modal);
+        };
+    };
+
+    // Opened by the menu: the window reads its first table before it shows.
+    Seen opening;
+    WindowSeen window;
+    {
+        ModalAnswers answers({noteAndPressOk(&opening), LookAndGoBack(&window)});
+        ShowHallOfFame(&owner, Game{});
+        EXPECT_EQ(answers.Answered(), 2u);
+    }
+    EXPECT_TRUE(opening.message.text.startsWith("The hall of fame could not be read: "));
+    EXPECT_EQ(opening.parent, &owner);
+    EXPECT_TRUE(owner.frameGeometry().contains(opening.geometry.center()))
+        << opening.geometry.x() << "," << opening.geometry.y();
+
+    // Another choice in the lists of the shown window: over that window.
+    Seen choosing;
+    ModalAnswers answers({noteAndPressOk(&choosing), noteAndPressOk(&choosing)});
+    HallOfFame_frm shown(&owner, {});
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    QTest::keyClick(shown.cboDifficulty, Qt::Key_Home);
+    EXPECT_EQ(answers.Answered(), 2u);
+    EXPECT_EQ(choosing.parent, &shown);
+    EXPECT_TRUE(choosing.message.text.startsWith("The hall of fame could not be read: "));
 }
 
 TEST_F(HallOfFameTest, TheListsHoldEveryTypeLayoutAndDifficulty) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 
@@ -269,10 +270,118 @@ TEST_F(GameFlowTest, ATypedInTridokuStartsOnAnEmptyBoardOfTriangleRows) {
     EXPECT_EQ(windows->OptionsWindow(), nullptr);
 }
 
+TEST_F(GameFlowTest, DifficultiesThatCanNeverBeMadeAreNotOffered) {
+    using Offered = std::vector<bool>;  // Easy, Average, Hard, Difficult
+    struct Case {
+        const char* what;
+        HoverLabel* NewGame_frm::*button;
+        const char* section;  // of the stored grid size
+        const char* grid;
+        const char* storedDifficulty;
+        const char* selected;
+        Offered offered;
+    };
+    const Case cases[] = {
+        {"4x4 Sudoku, Hard stored",
+         &NewGame_frm::btnPlaySudoku,
+         "NewPuzzle",
+         "4",
+         "2",
+         "Easy",
+         {true, false, false, false}},
+        {"4x4 Sudoku, Average by default",
+         &NewGame_frm::btnPlaySudoku,
+         "NewPuzzle",
+         "4",
+         nullptr,
+         "Easy",
+         {true, false, false, false}},
+        {"4x4 Sudoku-X, Average",
+         &NewGame_frm::btnPlaySudokuX,
+         "NewPuzzle",
+         "4",
+         "1",
+         "Average",
+         {true, true, false, false}},
+        {"4x4 Sudoku-X, Difficult",
+         &NewGame_frm::btnPlaySudokuX,
+         "NewPuzzle",
+         "4",
+         "3",
+         "Easy",
+         {true, true, false, false}},
+        // Made, though the generator gives up at times: on offer.
+        {"4x4 Tridoku, Difficult",
+         &NewGame_frm::btnPlayTridoku,
+         "NewTridokuPuzzle",
+         "4",
+         "3",
+         "Difficult",
+         {true, true, true, true}},
+        {"6x6 Sudoku, Difficult",
+         &NewGame_frm::btnPlaySudoku,
+         "NewPuzzle",
+         "6",
+         "3",
+         "Difficult",
+         {true, true, true, true}},
+    };
+    const auto offered = [](const QComboBox& list) {
+        Offered result;
+        const auto* model = qobject_cast<const QStandardItemModel*>(list.model());
+        for (int i = 0; i < list.count(); ++i)
+            result.push_back(model->item(i)->isEnabled());
+        return result;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ClearSettings();
+        StoreSetting(c.section, "GridSize", c.grid);
+        if (c.storedDifficulty != nullptr)
+            StoreSetting("NewPuzzle", "Difficulty", c.storedDifficulty);
+        windows->ShowNewGame();
+        PickType(c.button);
+        const QComboBox& difficulty = *Options().cboSudokuDifficulty;
+        EXPECT_EQ(difficulty.currentText(), c.selected);
+        EXPECT_EQ(offered(difficulty), c.offered);
+        for (int i = 0; i < difficulty.count(); ++i) {
+            const QString tip = difficulty.itemData(i, Qt::ToolTipRole).toString();
+            EXPECT_EQ(tip.isEmpty(), c.offered[static_cast<std::size_t>(i)]) << i;
+        }
+        QTest::mouseClick(Options().CancelButton, Qt::LeftButton);
+    }
+
+    // The list follows the layout chosen in the window, and the keys pass over what it lacks.
+    test::ClearSettings();
+    windows->ShowNewGame();
+    PickType(&NewGame_frm::btnPlaySudoku);
+    NewGameOptions_frm& options = Options();
+    options.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&options));
+    QTest::keyClick(options.cboSudokuDifficulty, Qt::Key_End);
+    EXPECT_EQ(options.cboSudokuDifficulty->currentText(), "Difficult");
+    QTest::keyClick(options.cboSudokuGridSize, Qt::Key_Home);
+    EXPECT_EQ(options.cboSudokuGridSize->currentText(), "4x4");
+    EXPECT_EQ(options.cboSudokuDifficulty->currentText(), "Easy");
+    EXPECT_EQ(offered(*options.cboSudokuDifficulty), (Offered{true, false, false, false}));
+    EXPECT_EQ(options.cboSudokuDifficulty->itemData(2, Qt::ToolTipRole).toString(),
+              "No 4x4 Sudoku puzzle is ever rated Hard: every one is solved with easier steps.");
+    QTest::keyClick(options.cboSudokuDifficulty, Qt::Key_End);
+    QTest::keyClick(options.cboSudokuDifficulty, Qt::Key_Down);
+    EXPECT_EQ(options.cboSudokuDifficulty->currentText(), "Easy");
+    QTest::keyClick(options.cboSudokuGridSize, Qt::Key_Down);
+    EXPECT_EQ(options.cboSudokuGridSize->currentText(), "6x6");
+    EXPECT_EQ(offered(*options.cboSudokuDifficulty), (Offered{true, true, true, true}));
+    QTest::keyClick(options.cboSudokuDifficulty, Qt::Key_End);
+    EXPECT_EQ(options.cboSudokuDifficulty->currentText(), "Difficult");
+}
+
 TEST_F(GameFlowTest, AnUnmetDifficultyLeavesTheOptionsOpenAndTheGameAsItWas) {
     windows->ShowNewGame();
     PickType(&NewGame_frm::btnPlaySudoku);
-    auto message = Ok("4x4", "Difficult", true, true);
+    // A 6x6 Difficult Sudoku exists, but from this seed the generator gives up three times.
+    session.game.random.Seed(1);
+    auto message = Ok("6x6", "Difficult", true, true);
     ASSERT_TRUE(message->shown);
     EXPECT_EQ(message->text,
               "Unable to generate a puzzle that matches the grid size and difficulty you have "
@@ -282,9 +391,9 @@ TEST_F(GameFlowTest, AnUnmetDifficultyLeavesTheOptionsOpenAndTheGameAsItWas) {
     EXPECT_FALSE(Main().isVisible());
     EXPECT_EQ(session.game.layout.nBlockCount, 0);  // still no puzzle
     EXPECT_EQ(Stored("NewPuzzle", "Difficulty"), "3");
-    EXPECT_EQ(Stored("NewPuzzle", "GridSize"), "4");
+    EXPECT_EQ(Stored("NewPuzzle", "GridSize"), "6");
     // The options window is there to choose again, with the player's choices.
-    EXPECT_EQ(Options().cboSudokuGridSize->currentText(), "4x4");
+    EXPECT_EQ(Options().cboSudokuGridSize->currentText(), "6x6");
     EXPECT_EQ(Options().cboSudokuDifficulty->currentText(), "Difficult");
     Ok("4x4", "Easy", true, false);
     EXPECT_EQ(windows->OptionsWindow(), nullptr);
@@ -303,14 +412,36 @@ TEST_F(GameFlowTest, AFailedNewPuzzleKeepsTheGameInPlayWhole) {
     EXPECT_FALSE(Main().isVisible());
     EXPECT_TRUE(session.play.bClockRunning);  // "New Puzzle..." does not pause
     PickType(&NewGame_frm::btnPlaySudoku);
-    // A 4x4 Sudoku is never rated "Difficult"; the 9x9 Sudoku-X in play must survive that.
-    Ok("4x4", "Difficult", true, true);
+    // From this seed the generator gives up on a 6x6 Difficult Sudoku three times; the 9x9
+    // Sudoku-X in play must survive that.
+    session.game.random.Seed(1);
+    Ok("6x6", "Difficult", true, true);
     EXPECT_EQ(session.game.puzzle.nPuzzleType, PuzzleType::SudokuX);
     EXPECT_EQ(session.game.layout.nMaxNumber, 9);
     EXPECT_EQ(session.game.puzzle.Board, before.Board);
     Options().close();
     EXPECT_TRUE(Main().isVisible());
     EXPECT_EQ(Main().board.ceCell.Count(), 81);
+}
+
+TEST_F(GameFlowTest, TheClockShowsTheNewPuzzlesTimeAtOnce) {
+    windows->ShowNewGame();
+    PickType(&NewGame_frm::btnPlaySudoku);
+    Ok("4x4", "Easy", true, false);
+    for (const bool random : {true, false}) {
+        SCOPED_TRACE(random ? "random" : "typed in");
+        session.play.dElapsedTime = (42 * 60 + 9) / kSecondsPerDay;
+        Main().timClock_Timer();
+        ASSERT_EQ(Main().lblTime->text(), "00:42:10");
+        Main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+        QTest::keyClick(&Main(), Qt::Key_F8);
+        PickType(&NewGame_frm::btnPlaySudokuX);
+        Ok("6x6", "Easy", random, !random);
+        ASSERT_EQ(windows->OptionsWindow(), nullptr);
+        EXPECT_EQ(Main().lblTime->text(), "00:00:00");
+        EXPECT_EQ(session.play.dElapsedTime, 0);
+    }
 }
 
 // Runs the program's event loop with the action as its first event. The program's exit code, or

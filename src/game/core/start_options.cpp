@@ -43,8 +43,7 @@ std::optional<QString> LoadPuzzleFile(GameSession& session, const QString& path)
         }
         return QString::fromLocal8Bit(readError.message.c_str());
     }
-    const PuzzleReadResult read =
-        ReadPuzzleText(*bytes);
+    const PuzzleReadResult read = ReadPuzzleText(*bytes);
     if (!read.puzzle) {
         return QStringLiteral("%1: %2").arg(
             path, QString::fromStdString(PuzzleReadErrorText(read.error)));
@@ -92,7 +91,7 @@ bool PutPuzzleIntoPlay(Main_frm& window, GameSession& session) {
     window.SetScreenMode(ScreenMode::Solve);
     window.SetCurrentNumber(1);
     window.ResetGridCursor();
-    session.play.dElapsedTime = 0;
+    window.SetElapsedTime(0);
     return true;
 }
 

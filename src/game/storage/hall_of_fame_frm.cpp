@@ -3,10 +3,13 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -58,6 +61,27 @@ void AddLayouts(QComboBox& list, PuzzleType type) {
 
 void Select(QComboBox& list, int32_t data) {
     SelectComboItemByData(list, QString::number(data));
+}
+
+// Where the label draws its text: inside its frame and its margin.
+QRect NamesRoom(const QLabel& label) {
+    const int margin = label.margin();
+    return label.contentsRect().adjusted(margin, margin, -margin, -margin);
+}
+
+QString TrimmedEnd(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+// The name as the column shows it: whole (with the blanks that pad it) when its letters fit,
+// else cut with "…" at the column's edge, so that a cut name is never taken for a whole one.
+QString FitNameText(const QString& name, const QFontMetrics& metrics, int width) {
+    const QString letters = TrimmedEnd(name);
+    if (metrics.horizontalAdvance(letters) <= width) return name;
+    return metrics.elidedText(letters, Qt::ElideRight, width);
 }
 
 }  // namespace
@@ -167,6 +191,7 @@ void HallOfFame_frm::CreateControls() {
           static_cast<QWidget*>(picBack)}) {
         control->installEventFilter(this);
     }
+    lblNames->installEventFilter(this);  // the whole names of cut ones as tooltips
 }
 
 void HallOfFame_frm::Form_Load(const HallOfFameKeys& opening) {
@@ -182,6 +207,14 @@ void HallOfFame_frm::Form_Load(const HallOfFameKeys& opening) {
     ShowFastestTimes();
 }
 
+QWidget* HallOfFame_frm::VisibleWindow() {
+    if (isVisible()) return this;
+    QWidget* owner = parentWidget();
+    // A box over a window not yet shown would sit at the screen's corner; without a visible
+    // window it is centred on the screen.
+    return owner != nullptr && owner->isVisible() ? owner->window() : nullptr;
+}
+
 void HallOfFame_frm::ShowGridListOfType() {
     const bool tridoku = cboPuzzleType->currentData().toInt() == kTridoku;
     cboGridSizeTridoku->setVisible(tridoku);
@@ -192,6 +225,7 @@ void HallOfFame_frm::ShowFastestTimes() {
     if (m_bLoading) return;
     lblTimes->clear();
     lblNames->clear();
+    m_fullNames = {};
     if (cboPuzzleType->currentIndex() < 0 || cboDifficulty->currentIndex() < 0 ||
         cboGridSize->currentIndex() < 0) {
         return;
@@ -206,18 +240,31 @@ void HallOfFame_frm::ShowFastestTimes() {
     } catch (const HallOfFameError& error) {
         QMessageBox box(QMessageBox::Information, tr("Tessaly"),
                         tr("The hall of fame could not be read: %1.").arg(error.Reason()),
-                        QMessageBox::Ok, this);
+                        QMessageBox::Ok, VisibleWindow());
         box.exec();
         return;
     }
     QString times;
     QString names;
+    const QRect room = NamesRoom(*lblNames);
     for (int i = 1; i <= kHallOfFameEntries; ++i) {
         times += HallOfFameTimeText(record.Entry(i).Time) + QLatin1Char('\n');
-        names += HallOfFameNameText(record.Entry(i).Name) + QLatin1Char('\n');
+        const QString name = HallOfFameNameText(record.Entry(i).Name);
+        const QString shown = FitNameText(name, lblNames->fontMetrics(), room.width());
+        names += shown + QLatin1Char('\n');
+        m_fullNames[static_cast<std::size_t>(i - 1)] = shown == name ? QString() : TrimmedEnd(name);
     }
     lblTimes->setText(times);
     lblNames->setText(names);
+}
+
+QString HallOfFame_frm::FullNameAt(const QPoint& where) const {
+    const QRect room = NamesRoom(*lblNames);
+    const int spacing = lblNames->fontMetrics().lineSpacing();
+    if (where.y() < room.top() || spacing <= 0) return {};
+    const int line = (where.y() - room.top()) / spacing;
+    if (line >= kHallOfFameEntries) return {};
+    return m_fullNames[static_cast<std::size_t>(line)];
 }
 
 void HallOfFame_frm::cboPuzzleType_Click() {
@@ -254,6 +301,17 @@ void HallOfFame_frm::keyPressEvent(QKeyEvent* event) {
 
 bool HallOfFame_frm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && Form_KeyPress(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    if (watched == lblNames && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString full = FullNameAt(help->pos());
+        if (full.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), full, lblNames);
+        }
         return true;
     }
     return QDialog::eventFilter(watched, event);

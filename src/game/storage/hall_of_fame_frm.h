@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "engine/storage/hall_of_fame_records.h"
 
 class QComboBox;
 class QLabel;
@@ -47,8 +50,12 @@ public:
     // columns. exec() shows it.
     HallOfFame_frm(QWidget* owner, const HallOfFameKeys& opening);
 
-    // Reads the selected table from the store into the two columns.
+    // Reads the selected table from the store into the two columns. A name too wide for its
+    // column is cut with "…"; the whole name is the tooltip of its line.
     void ShowFastestTimes();
+    // The whole name of a cut name on the line at the point of lblNames; empty where the line's
+    // name shows whole or there is no line.
+    [[nodiscard]] QString FullNameAt(const QPoint& where) const;
 
     // Handlers, named for the control and its event.
     void cboPuzzleType_Click();
@@ -83,9 +90,15 @@ private:
     void Form_Load(const HallOfFameKeys& opening);
     // Exactly one grid list shows: the Tridoku one while Tridoku is selected.
     void ShowGridListOfType();
+    // The window a message about the file is shown over: this one once it shows, before that
+    // (while the constructor reads the first table) the owner's, else none.
+    [[nodiscard]] QWidget* VisibleWindow();
 
     // Set while the lists are filled, so that their selection events do not read the file.
     bool m_bLoading = false;
+    // The names shown cut, whole and without their padding, one per line; empty for a name
+    // shown whole.
+    std::array<QString, kHallOfFameEntries> m_fullNames;
 };
 
 }  // namespace tessaly

@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStandardItemModel>
 
 #include "engine/core/difficulty.h"
 #include "engine/core/grid_layout.h"
+#include "engine/generator/possible_combinations.h"
 #include "game/core/new_puzzle.h"
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
@@ -49,6 +51,18 @@ ClickLabel* MakeCaptionButton(QWidget* parent, const QRect& where, const QString
     return button;
 }
 
+QString TypeCaption(PuzzleType type) {
+    switch (type) {
+        case PuzzleType::Sudoku:
+            return NewGameOptions_frm::tr("Sudoku");
+        case PuzzleType::SudokuX:
+            return NewGameOptions_frm::tr("Sudoku-X");
+        case PuzzleType::Tridoku:
+            return NewGameOptions_frm::tr("Tridoku");
+    }
+    return {};
+}
+
 int16_t SelectedData(const QComboBox& list) {
     return static_cast<int16_t>(list.currentData().toInt());
 }
@@ -64,6 +78,11 @@ NewGameOptions_frm::NewGameOptions_frm(GameWindows& windows)
     CreateControls();
     setFixedSize(Twips(4800), Twips(4260));
     Form_Load();
+    // Connected once the stored choices are in, which the handlers then keep in step.
+    connect(cboSudokuGridSize, &QComboBox::currentIndexChanged, this,
+            &NewGameOptions_frm::cboSudokuGridSize_Click, Qt::DirectConnection);
+    connect(cboTridokuGridSize, &QComboBox::currentIndexChanged, this,
+            &NewGameOptions_frm::cboTridokuGridSize_Click, Qt::DirectConnection);
 }
 
 void NewGameOptions_frm::CreateControls() {
@@ -135,6 +154,46 @@ void NewGameOptions_frm::Form_Load() {
     if (type == 0) lblGameOptions->setText(tr("New Sudoku Puzzle Options"));
     if (type == 1) lblGameOptions->setText(tr("New Sudoku-X Puzzle Options"));
     if (type == 2) lblGameOptions->setText(tr("New Tridoku Puzzle Options"));
+    m_PuzzleType = type == 2   ? PuzzleType::Tridoku
+                   : type == 1 ? PuzzleType::SudokuX
+                               : PuzzleType::Sudoku;
+    // A stored difficulty the stored layout can never have gives way to Easy here.
+    OfferPossibleDifficulties();
+}
+
+void NewGameOptions_frm::OfferPossibleDifficulties() {
+    const QComboBox& grid =
+        cboTridokuGridSize->isHidden() ? *cboSudokuGridSize : *cboTridokuGridSize;
+    const auto layout = static_cast<int16_t>(grid.currentData().toInt());
+    auto* model = qobject_cast<QStandardItemModel*>(cboSudokuDifficulty->model());
+    for (int i = 0; i < cboSudokuDifficulty->count(); ++i) {
+        const auto difficulty = static_cast<int16_t>(cboSudokuDifficulty->itemData(i).toInt());
+        const bool possible = CanEverBeMade(m_PuzzleType, layout, difficulty);
+        if (QStandardItem* item = model != nullptr ? model->item(i) : nullptr) {
+            item->setEnabled(possible);
+        }
+        cboSudokuDifficulty->setItemData(
+            i,
+            possible ? QVariant()
+                     : QVariant(tr("No %1 %2 puzzle is ever rated %3: every one is solved with "
+                                   "easier steps.")
+                                    .arg(grid.currentText(), TypeCaption(m_PuzzleType),
+                                         cboSudokuDifficulty->itemText(i))),
+            Qt::ToolTipRole);
+    }
+    const auto chosen = static_cast<int16_t>(cboSudokuDifficulty->currentData().toInt());
+    if (!CanEverBeMade(m_PuzzleType, layout, chosen)) {
+        cboSudokuDifficulty->setCurrentIndex(
+            cboSudokuDifficulty->findData(static_cast<int>(kEasy)));
+    }
+}
+
+void NewGameOptions_frm::cboSudokuGridSize_Click() {
+    OfferPossibleDifficulties();
+}
+
+void NewGameOptions_frm::cboTridokuGridSize_Click() {
+    OfferPossibleDifficulties();
 }
 
 void NewGameOptions_frm::OKButton_Click() {

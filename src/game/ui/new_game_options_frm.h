@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include "engine/core/grid_layout.h"
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -29,6 +31,9 @@ public:
     void OKButton_Click();
     // Back to the new-game window; nothing is stored.
     void CancelButton_Click();
+    // Another layout: the difficulties offered follow it.
+    void cboSudokuGridSize_Click();
+    void cboTridokuGridSize_Click();
 
     // Controls.
     QLabel* imgTitle = nullptr;
@@ -49,11 +54,15 @@ protected:
 private:
     void CreateControls();
     void Form_Load();
+    // The difficulties the type and the chosen layout can never be rated show disabled, with a
+    // tooltip saying why; when one of them is selected, Easy is selected instead.
+    void OfferPossibleDifficulties();
     // Closes this window because another one takes its place.
     void CloseReplaced();
 
     GameWindows& windows_;
     bool m_bReplaced = false;
+    PuzzleType m_PuzzleType = PuzzleType::Sudoku;  // the stored type the window opened for
 };
 
 }  // namespace tessaly
