@@ -174,6 +174,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -223,6 +224,7 @@ private:
     void ResizeForZoom();
     [[nodiscard]] QRect AvailableArea() const;
     [[nodiscard]] QSize FrameExtra() const;
+    [[nodiscard]] bool FrameKnown() const;
 
     double zoom_ = 1.0;
     QPoint zoomOrigin_;
@@ -231,6 +233,7 @@ private:
     QSize requestedSize_;                   // the size the window asked for, not the player
     std::vector<ZoomedControl> zoomed_;
     QTimer* zoomStoreTimer_ = nullptr;
+    bool framePending_ = false;  // sized and placed before the window manager framed it
 
     GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;

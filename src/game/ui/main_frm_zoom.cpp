@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -85,8 +86,18 @@ QRect Main_frm::AvailableArea() const {
     return where->availableGeometry();
 }
 
+bool Main_frm::FrameKnown() const {
+    const QSize known = frameGeometry().size() - geometry().size();
+    return known.width() > 0 || known.height() > 0;
+}
+
 QSize Main_frm::FrameExtra() const {
-    return frameGeometry().size() - geometry().size();
+    if (FrameKnown()) return frameGeometry().size() - geometry().size();
+    // The window manager has not framed the window yet (it is sized before it first shows, or
+    // just after): a title bar and thin borders are allowed for, so the frame fits too.
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {2 * border, title + 2 * border};
 }
 
 void Main_frm::ApplyZoom() {
@@ -145,6 +156,8 @@ void Main_frm::FitWindowToArea(const QRect& available) {
         return;
     }
     const ZoomFrame frame = CurrentZoomFrame();
+    // Placed again once the window manager has framed the window and the frame is known.
+    framePending_ = !FrameKnown();
     zoom_ = ZoomForNewBoard(frame, available.size(), FrameExtra(), LoadChosenZoom());
     ResizeForZoom();
     // Centred on the area once the window has its final size; a window too large for the area
@@ -164,6 +177,14 @@ void Main_frm::SetZoomFactor(double zoom) {
     if (windowState() & kKeepsItsSize) showNormal();
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
     ResizeForZoom();
+}
+
+void Main_frm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (framePending_ && FrameKnown() && isVisible()) {
+        framePending_ = false;
+        FitWindowToArea(AvailableArea());
+    }
 }
 
 void Main_frm::resizeEvent(QResizeEvent* event) {
