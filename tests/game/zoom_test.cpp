@@ -195,6 +195,17 @@ TEST_F(ZoomTest, TheZoomKeysStepAndAreRemembered) {
     EXPECT_EQ(window->mnuView->title(), "&View");
 }
 
+TEST_F(ZoomTest, TheLeastZoomKeepsTheMenuBarOnOneLineAndTheBoardInside) {
+    StartPuzzle(PuzzleType::Sudoku, 4);
+    for (int step = 0; step < 12; ++step)
+        window->mnuZoomOut->trigger();
+    EXPECT_NEAR(window->ZoomFactor(), kMinZoom, 0.02);
+    EXPECT_EQ(window->menuBar()->height(), window->menuBar()->sizeHint().height());
+    EXPECT_LE(window->shpBackground->geometry().bottom(), window->client->height());
+    EXPECT_LE(window->shpBackground->geometry().right(), window->client->width());
+    EXPECT_GE(window->shpBackground->geometry().left(), window->lblPencil->geometry().right());
+}
+
 TEST_F(ZoomTest, APlayersResizeIsRememberedForTheNextBoard) {
     StartPuzzle(PuzzleType::Sudoku, 4);
     const ZoomFrame frame = window->CurrentZoomFrame();

@@ -49,6 +49,10 @@ void Main_frm::CreateViewMenu() {
     connect(mnuZoomReset, &QAction::triggered, this, &Main_frm::mnuZoomReset_Click,
             Qt::DirectConnection);
 
+    // The menu bar stays on one line: a window narrower than it would wrap it and push the
+    // content down by a line.
+    setMinimumWidth(menuBar()->sizeHint().width());
+
     zoomStoreTimer_ = new QTimer(this);
     zoomStoreTimer_->setSingleShot(true);
     zoomStoreTimer_->setInterval(kStoreDelayMs);
@@ -83,7 +87,8 @@ ZoomFrame Main_frm::CurrentZoomFrame() const {
 
 QRect Main_frm::AvailableArea() const {
     const QScreen* where = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    return where->availableGeometry();
+    // Without any screen (none attached) the window keeps the given size: 1 fits a large area.
+    return where != nullptr ? where->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
 }
 
 bool Main_frm::FrameKnown() const {
