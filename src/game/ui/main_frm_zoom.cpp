@@ -1,5 +1,7 @@
 // The main window's zoom: the "View" menu, sizing the window for a new board on the screen's free
 // area, the factor following the window's size, and placing every control at the factor.
+#include "game/ui/main_frm.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
@@ -17,7 +19,6 @@
 #include "game/board/board_geometry.h"
 #include "game/core/twips.h"
 #include "game/core/zoom.h"
-#include "game/ui/main_frm.h"
 
 namespace tessaly {
 
