@@ -21,8 +21,8 @@ constexpr int32_t kInkGiven = 0x000000;   // black
 constexpr int32_t kInkPlayer = 0xFF0000;  // blue
 
 // Note label n sits in a grid of five columns and three rows: 1-5, 6-A, B-F.
-QRect NoteLabelRect(int n) {
-    return TwipsRect(((n - 1) % 5) * 120, ((n - 1) / 5) * 210, 120, 210);
+QRect NoteLabelRect(int n, double zoom) {
+    return TwipsRect(((n - 1) % 5) * 120, ((n - 1) / 5) * 210, 120, 210, zoom);
 }
 
 }  // namespace
@@ -246,6 +246,11 @@ void sdCell::LeftClick() {
 
 void sdCell::RightClick() {}
 
+void sdCell::SetZoom(double zoom) {
+    m_dZoom = zoom;
+    update();
+}
+
 void sdCell::SetShadedBlock(bool bShaded) {
     m_bShaded = bShaded;
     SetBackground(m_nBackColor);
@@ -257,33 +262,35 @@ void sdCell::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     QFont noteFont(QStringLiteral("Arial"));
-    noteFont.setPixelSize(PointsToPixels(8.25));
+    noteFont.setPixelSize(PointsToPixels(8.25, m_dZoom));
     painter.setFont(noteFont);
     painter.setPen(Qt::black);
     for (int n = 1; n <= kMaxNumber; ++n) {
-        if (m_bNoteVisible[n]) painter.drawText(NoteLabelRect(n), Qt::AlignCenter, SymbolText(n));
+        if (m_bNoteVisible[n])
+            painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
     }
 
     if (m_bNumberVisible) {
         QFont numberFont(QStringLiteral("Arial"));
-        numberFont.setPixelSize(PointsToPixels(20.25));
+        numberFont.setPixelSize(PointsToPixels(20.25, m_dZoom));
         painter.setFont(numberFont);
         painter.setPen(ToQColor(m_nNumberInk));
         painter.drawText(rect(), Qt::AlignCenter, m_sNumberText);
     }
 
     if (m_bHighlightVisible) {
-        // A 5-pixel border centred on the outline of a square slightly larger than the cell;
-        // the cell clips its outer half, so the notes along the edges stay readable.
-        QPen pen(ToQColor(m_nHighlightColor), 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        // A 5-pixel border (at factor 1) centred on the outline of a square slightly larger than
+        // the cell; the cell clips its outer half, so the notes along the edges stay readable.
+        QPen pen(ToQColor(m_nHighlightColor), LineWidth(5, m_dZoom), Qt::SolidLine, Qt::SquareCap,
+                 Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(TwipsRect(0, 0, 615, 615));
+        painter.drawRect(TwipsRect(0, 0, 615, 615, m_dZoom));
     }
 }
 
 void sdCell::mousePressEvent(QMouseEvent* event) {
-    if (!TwipsRect(0, 0, 600, 600).contains(event->position().toPoint())) return;
+    if (!TwipsRect(0, 0, 600, 600, m_dZoom).contains(event->position().toPoint())) return;
     if (event->button() == Qt::RightButton) {
         RightClick();
     } else {

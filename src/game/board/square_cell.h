@@ -75,6 +75,11 @@ public:
     [[nodiscard]] int16_t Solution() const { return m_nSolution; }
     [[nodiscard]] bool IsPartOfSudokuX() const { return m_bIsPartOfSudokuX; }
 
+    // The main window's zoom factor: the cell's parts, fonts and frame are its twip values
+    // times the factor.
+    [[nodiscard]] double Zoom() const { return m_dZoom; }
+    void SetZoom(double zoom);
+
 signals:
     // A number placed with the pen equals the solution.
     void SolvedCell(int index);
@@ -117,6 +122,7 @@ private:
     int32_t m_nPaintedColor = 0;
     bool m_bHighlightVisible = false;
     int32_t m_nHighlightColor = 0;
+    double m_dZoom = 1.0;
 };
 
 }  // namespace tessaly

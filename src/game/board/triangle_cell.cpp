@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <cassert>
+#include <cmath>
 
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
@@ -33,10 +34,10 @@ struct TwipsPoint {
 // Where each triangle's number label sits.
 constexpr std::array<TwipsPoint, 2> kNumberPosition = {{{90, 240}, {480, 30}}};
 
-// Note labels, in pixels: 5 wide and 8 apart, so that symbols of a 9-pixel face stand clear of
-// each other. The lower-left triangle fills from its top-left corner down in rows of 1, 3, 5 and
-// 6 labels, each row starting at the left edge; the upper-right one from its top edge in rows of
-// 7, 5, 2 and 1, each row ending at the right edge. Every label lies inside its triangle.
+// Note labels, in pixels at factor 1: 5 wide and 8 apart, so that symbols of a 9-pixel face stand
+// clear of each other. The lower-left triangle fills from its top-left corner down in rows of 1, 3,
+// 5 and 6 labels, each row starting at the left edge; the upper-right one from its top edge in rows
+// of 7, 5, 2 and 1, each row ending at the right edge. Every label lies inside its triangle.
 constexpr int kNoteWidth = 5;
 constexpr int kNoteHeight = 9;
 constexpr std::array<int, 4> kLowerLeftRowLength = {1, 3, 5, 6};
@@ -45,7 +46,7 @@ constexpr std::array<int, 4> kUpperRightRowLength = {7, 5, 2, 1};
 constexpr std::array<int, 4> kUpperRightRowTop = {1, 9, 17, 25};
 constexpr int kUpperRightRowEnd = 49;
 
-QRect NoteLabelRect(int location, int n) {
+QRectF NoteLabelRect(int location, int n, double zoom) {
     const auto& lengths = location == kUpperRight ? kUpperRightRowLength : kLowerLeftRowLength;
     const auto& tops = location == kUpperRight ? kUpperRightRowTop : kLowerLeftRowTop;
     int first = 1;
@@ -55,16 +56,16 @@ QRect NoteLabelRect(int location, int n) {
             const int left = location == kUpperRight
                                  ? kUpperRightRowEnd - (lengths[row] - column) * kNoteWidth
                                  : 2 + column * kNoteWidth;
-            return QRect(left, tops[row], kNoteWidth, kNoteHeight);
+            return QRectF(left * zoom, tops[row] * zoom, kNoteWidth * zoom, kNoteHeight * zoom);
         }
         first += lengths[row];
     }
-    return QRect();
+    return QRectF();
 }
 
 // The lines of the pair in pixels: diagonal, bottom, left, right, top.
-std::array<QLine, 5> PairLines() {
-    const QRect area = sdTriangle::ClickArea();
+std::array<QLine, 5> PairLines(double zoom) {
+    const QRect area = sdTriangle::ClickArea(zoom);
     const int w = area.width();
     const int h = area.height();
     return {QLine(0, 0, w, h), QLine(0, h, w, h), QLine(0, 0, 0, h), QLine(w, 0, w, h),
@@ -82,8 +83,13 @@ sdTriangle::sdTriangle(const GameSession& session, int index, QWidget* parent)
     m_nHighlightColor = LoadInt32(settings::kSettings, settings::kColorCellHighlight);
 }
 
-QRect sdTriangle::ClickArea() {
-    return TwipsRect(0, 0, kAreaWidth, kAreaHeight);
+QRect sdTriangle::ClickArea(double zoom) {
+    return TwipsRect(0, 0, kAreaWidth, kAreaHeight, zoom);
+}
+
+void sdTriangle::SetZoom(double zoom) {
+    m_dZoom = zoom;
+    update();
 }
 
 int sdTriangle::LocationFromPoint(double X, double Y, double width, double height) {
@@ -94,7 +100,7 @@ int sdTriangle::LocationFromPoint(double X, double Y, double width, double heigh
 }
 
 int sdTriangle::LocationFromPoint(double X, double Y) const {
-    const QRect area = ClickArea();
+    const QRect area = ClickArea(m_dZoom);
     return LocationFromPoint(X, Y, area.width(), area.height());
 }
 
@@ -424,42 +430,42 @@ void sdTriangle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
 
-    const QRect area = ClickArea();
+    const QRect area = ClickArea(m_dZoom);
     const int w = area.width();
     const int h = area.height();
     for (const int location : {kUpperRight, kLowerLeft}) {
         const QColor color = ToQColor(At(location).nPaintedColor);
         const QPoint corner = location == kUpperRight ? QPoint(w, 0) : QPoint(0, h);
         const QPolygon triangle({QPoint(0, 0), QPoint(w, h), corner, QPoint(0, 0)});
-        painter.setPen(QPen(color, 1));
+        painter.setPen(QPen(color, LineWidth(1, m_dZoom)));
         painter.setBrush(color);
         painter.drawPolygon(triangle);
     }
 
-    const std::array<QLine, 5> lines = PairLines();
+    const std::array<QLine, 5> lines = PairLines(m_dZoom);
     painter.setBrush(Qt::NoBrush);
     for (int line = kDiagonal; line <= kTop; ++line) {
-        const int width = line == kDiagonal && m_bDiagonalBold ? 4 : 1;
+        const int width = LineWidth(line == kDiagonal && m_bDiagonalBold ? 4 : 1, m_dZoom);
         painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(lines[line]);
     }
 
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont noteFont(QStringLiteral("Arial"));
-    noteFont.setPixelSize(kNoteHeight);
+    noteFont.setPixelSize(static_cast<int>(std::lround(kNoteHeight * m_dZoom)));
     painter.setFont(noteFont);
     painter.setPen(Qt::black);
     for (const int location : {kLowerLeft, kUpperRight}) {
         const Triangle& t = At(location);
         for (int n = 1; n <= kMaxNumber; ++n) {
             if (!t.bNoteVisible[n]) continue;
-            painter.drawText(NoteLabelRect(location, n), Qt::AlignCenter | Qt::TextDontClip,
-                             SymbolText(n));
+            painter.drawText(NoteLabelRect(location, n, m_dZoom),
+                             Qt::AlignCenter | Qt::TextDontClip, SymbolText(n));
         }
     }
 
     QFont numberFont(QStringLiteral("Arial"));
-    numberFont.setPixelSize(PointsToPixels(14.25));
+    numberFont.setPixelSize(PointsToPixels(14.25, m_dZoom));
     numberFont.setBold(true);
     painter.setFont(numberFont);
     const QFontMetrics metrics(numberFont);
@@ -467,13 +473,13 @@ void sdTriangle::paintEvent(QPaintEvent*) {
         const Triangle& t = At(location);
         if (!t.bNumberVisible) continue;
         const TwipsPoint at = kNumberPosition[location == kUpperRight ? 1 : 0];
-        const QRect box(QPoint(Twips(at.x), Twips(at.y)),
+        const QRect box(QPoint(Twips(at.x, m_dZoom), Twips(at.y, m_dZoom)),
                         QSize(metrics.horizontalAdvance(t.sNumberText), metrics.height()));
         painter.setPen(ToQColor(t.nNumberInk));
         painter.drawText(box, Qt::AlignCenter, t.sNumberText);
     }
 
-    QPen frame(ToQColor(m_nHighlightColor), 5, Qt::SolidLine, Qt::FlatCap);
+    QPen frame(ToQColor(m_nHighlightColor), LineWidth(5, m_dZoom), Qt::SolidLine, Qt::FlatCap);
     painter.setPen(frame);
     for (int line = kDiagonal; line <= kTop; ++line) {
         if (m_bLineHighlighted[line]) painter.drawLine(lines[line]);
@@ -482,7 +488,7 @@ void sdTriangle::paintEvent(QPaintEvent*) {
 
 void sdTriangle::mousePressEvent(QMouseEvent* event) {
     const QPointF position = event->position();
-    const QRect area = ClickArea();
+    const QRect area = ClickArea(m_dZoom);
     if (!area.contains(position.toPoint())) return;
     const int location = LocationFromPoint(position.x() - area.left(), position.y() - area.top());
     if (event->button() == Qt::RightButton) {

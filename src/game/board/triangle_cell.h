@@ -85,8 +85,13 @@ public:
     [[nodiscard]] bool IsStartingNumber(int iLocation) const;
     [[nodiscard]] int16_t Solution(int iLocation) const;
     [[nodiscard]] bool IsPartOfSudokuX(int iLocation) const;
-    // The click area, in pixels from the pair's top-left corner.
-    [[nodiscard]] static QRect ClickArea();
+    // The click area, in pixels from the pair's top-left corner, at a zoom factor.
+    [[nodiscard]] static QRect ClickArea(double zoom = 1.0);
+
+    // The main window's zoom factor: the click area, the outlines, the cursor frame, the notes
+    // and the numbers are their sizes at factor 1 times the factor.
+    [[nodiscard]] double Zoom() const { return m_dZoom; }
+    void SetZoom(double zoom);
 
 signals:
     void SolvedCell(int index, int iLocation);
@@ -134,6 +139,7 @@ private:
     bool m_bDiagonalBold = false;
     std::array<bool, 5> m_bLineHighlighted{};
     int32_t m_nHighlightColor = 0;
+    double m_dZoom = 1.0;
 };
 
 }  // namespace tessaly

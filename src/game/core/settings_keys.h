@@ -30,6 +30,10 @@ inline constexpr Key kColorCellHighlight{"ColorCellHighlight", "33023"};
 // Read by ShadeBlocks.
 inline constexpr Key kShadeCurrentRanges{"ShadeCurrentRanges", "1"};
 
+// Read by the main window for each new board: the zoom factor the player chose last ("1" the
+// given size; decimals with a point).
+inline constexpr Key kZoom{"Zoom", "1"};
+
 // Read by the help commands: whether they cost time, and the seconds each one adds.
 inline constexpr Key kTimePenalties{"TimePenalties", "1"};
 inline constexpr Key kTimePenaltyHighlightError{"TimePenaltyHighlightError", "100"};

@@ -48,9 +48,8 @@ void SetBackgroundColor(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-ClickLabel* MakePicture(QWidget* parent, const QPixmap& picture, const QRect& where) {
+ClickLabel* MakePicture(QWidget* parent, const QPixmap& picture) {
     auto* label = new ClickLabel(parent);
-    label->setGeometry(where);
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::PointingHandCursor);
@@ -58,10 +57,9 @@ ClickLabel* MakePicture(QWidget* parent, const QPixmap& picture, const QRect& wh
 }
 
 template <typename Label>
-Label* MakeLabel(QWidget* parent, const QString& caption, const QRect& where, const QFont& font) {
+Label* MakeLabel(QWidget* parent, const QString& caption, const QFont& font) {
     auto* label = new Label(parent);
     label->setText(caption);
-    label->setGeometry(where);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -76,12 +74,15 @@ Main_frm::Main_frm(GameSession& gameSession, GameWindows* windows)
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
     CreateMenus();
+    CreateViewMenu();
     // Until a board sizes the window around itself, it has the size of a 9x9 Sudoku.
     const TwipsSize size = WindowSize(PuzzleType::Sudoku, *LayoutFromCode(9));
-    resize(Twips(size.width), Twips(size.height));
+    requestedSize_ = QSize(Twips(size.width), Twips(size.height));
+    resize(requestedSize_);
 }
 
 Main_frm::~Main_frm() {
+    FlushZoomChoice();
     while (busyDepth_ > 0)
         SetBusyPointer(false);
 }
@@ -100,6 +101,7 @@ void Main_frm::CreateControls() {
         button->setAlignment(Qt::AlignCenter);
         SetBackgroundColor(button, Qt::white);
         lblCurrentNum.Load(n, button);
+        RecordZoomed(button, std::nullopt, nullptr);
         PlaceNumberButton(n, false);
         connect(button, &NumberButton::MouseDown, this, &Main_frm::lblCurrentNum_MouseDown,
                 Qt::DirectConnection);
@@ -115,14 +117,16 @@ void Main_frm::CreateControls() {
 
     const int pictureSize = Twips(600);
     shapePen = new DottedFrame(client);
-    shapePen->setGeometry(TwipsRect(60, 435, 690, 690));
-    imagePen = MakePicture(client, PenPicture(pictureSize), TwipsRect(105, 480, 600, 600));
-    lblPen = MakeLabel<ClickLabel>(client, tr("Pen"), TwipsRect(30, 1140, 750, 240), font());
+    Place(shapePen, {60, 435, 690, 690});
+    imagePen =
+        Place(MakePicture(client, PenPicture(pictureSize)), {105, 480, 600, 600}, &PenPicture);
+    lblPen = Place(MakeLabel<ClickLabel>(client, tr("Pen"), font()), {30, 1140, 750, 240});
     lblPen->setCursor(Qt::PointingHandCursor);
     shapePencil = new DottedFrame(client);
-    shapePencil->setGeometry(TwipsRect(735, 435, 690, 690));
-    imagePencil = MakePicture(client, PencilPicture(pictureSize), TwipsRect(780, 480, 600, 600));
-    lblPencil = MakeLabel<ClickLabel>(client, tr("Pencil"), TwipsRect(705, 1140, 750, 240), font());
+    Place(shapePencil, {735, 435, 690, 690});
+    imagePencil = Place(MakePicture(client, PencilPicture(pictureSize)), {780, 480, 600, 600},
+                        &PencilPicture);
+    lblPencil = Place(MakeLabel<ClickLabel>(client, tr("Pencil"), font()), {705, 1140, 750, 240});
     lblPencil->setCursor(Qt::PointingHandCursor);
     connect(imagePen, &ClickLabel::Click, this, &Main_frm::ChoosePen, Qt::DirectConnection);
     connect(lblPen, &ClickLabel::Click, this, &Main_frm::ChoosePen, Qt::DirectConnection);
@@ -130,20 +134,21 @@ void Main_frm::CreateControls() {
     connect(lblPencil, &ClickLabel::Click, this, &Main_frm::ChoosePencil, Qt::DirectConnection);
 
     shapePause = new DottedFrame(client);
-    shapePause->setGeometry(TwipsRect(375, 1545, 690, 690));
-    imgPause = MakePicture(client, PausePicture(pictureSize), TwipsRect(420, 1590, 600, 600));
+    Place(shapePause, {375, 1545, 690, 690});
+    imgPause =
+        Place(MakePicture(client, PausePicture(pictureSize)), {420, 1590, 600, 600}, &PausePicture);
     connect(imgPause, &ClickLabel::Click, this, &Main_frm::imgPause_Click, Qt::DirectConnection);
 
     const QFont timeFont = ArialFont(9.75, true);
     lblTimeTaken =
-        MakeLabel<QLabel>(client, tr("Time Taken"), TwipsRect(0, 2310, 1440, 270), timeFont);
-    lblTime = MakeLabel<QLabel>(client, QStringLiteral("00:00:00"), TwipsRect(0, 2580, 1440, 270),
-                                timeFont);
+        Place(MakeLabel<QLabel>(client, tr("Time Taken"), timeFont), {0, 2310, 1440, 270});
+    lblTime = Place(MakeLabel<QLabel>(client, QStringLiteral("00:00:00"), timeFont),
+                    {0, 2580, 1440, 270});
 
     imgReadyToSolve =
-        MakePicture(client, SolvePicture(pictureSize), TwipsRect(420, 1590, 600, 600));
-    lblReadyTosolve = MakeLabel<QLabel>(client, tr("Solve"), TwipsRect(0, 2220, 1440, 270),
-                                        ArialFont(9.75, true));
+        Place(MakePicture(client, SolvePicture(pictureSize)), {420, 1590, 600, 600}, &SolvePicture);
+    lblReadyTosolve =
+        Place(MakeLabel<QLabel>(client, tr("Solve"), ArialFont(9.75, true)), {0, 2220, 1440, 270});
     connect(imgReadyToSolve, &ClickLabel::Click, this, &Main_frm::imgReadyToSolve_Click,
             Qt::DirectConnection);
 
@@ -155,6 +160,7 @@ void Main_frm::CreateControls() {
     QFont narrow(QStringLiteral("Arial Narrow"));
     narrow.setPixelSize(PointsToPixels(12));
     shpBackground->setFont(narrow);
+    RecordZoomed(shpBackground, std::nullopt, nullptr);
     shpBackground->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     shpBackground->setWordWrap(true);
     shpBackground->hide();
@@ -244,17 +250,17 @@ void Main_frm::EnableCommand(QAction* item, bool enabled) {
 void Main_frm::PlaceNumberButton(int n, bool raised) {
     NumberButton* button = lblCurrentNum(n);
     if (button == nullptr) return;
-    button->setGeometry(TwipsRect(1455 + 315 * (n - 1), raised ? 80 : 90, 315, 345));
+    button->setGeometry(ZoomRect({1455 + 315 * (n - 1), raised ? 80 : 90, 315, 345}));
     SetBackgroundColor(button, raised ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::white));
     button->setFrameStyle(raised ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    button->setLineWidth(1);
+    button->setLineWidth(LineWidth(1, zoom_));
 }
 
 void Main_frm::PlaceProgressBar() {
     // Just above the status bar, across the client area.
-    const int margin = Twips(90);
-    const int height = Twips(240);
-    pbProgress->setGeometry(margin, client->height() - height - Twips(30),
+    const int margin = Twips(90, zoom_);
+    const int height = Twips(240, zoom_);
+    pbProgress->setGeometry(margin, client->height() - height - Twips(30, zoom_),
                             client->width() - 2 * margin, height);
 }
 

@@ -5,16 +5,21 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/generator/progress.h"
 #include "game/board/board_controls.h"
+#include "game/board/board_geometry.h"
 #include "game/board/control_array.h"
 #include "game/core/game_session.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
+#include "game/core/zoom.h"
 #include "game/ui/controls.h"
 
 class QAction;
@@ -71,6 +76,23 @@ public:
 
     // The first showing of the window: "NoPuzzle", current number 1, shown, centred.
     void ShowForFirstTime();
+
+    // Zoom (main_frm_zoom.cpp): one factor multiplies every twip value of the client area's
+    // controls and fonts; the factor follows the window's size, and the content stands centred.
+    [[nodiscard]] double ZoomFactor() const { return zoom_; }
+    // Sets the factor and sizes the window for it; a maximised window returns to normal first.
+    void SetZoomFactor(double zoom);
+    // Sizes the window for the board as each new board does: the factor the player chose last
+    // when its window fits the available area, else the largest that fits; then centres the
+    // window on the area. A maximised or minimised window keeps its size.
+    void FitWindowToArea(const QRect& available);
+    // The board's window at factor 1 and the bars' height.
+    [[nodiscard]] ZoomFrame CurrentZoomFrame() const;
+    // A place given in twips in the client area, at the factor, from the content's corner.
+    [[nodiscard]] QRect ZoomRect(const TwipsBox& box) const;
+    void mnuZoomIn_Click();
+    void mnuZoomOut_Click();
+    void mnuZoomReset_Click();
 
     // Handlers, named for the control and its event.
     void ceCell_HighlightCell(int Index);
@@ -155,9 +177,15 @@ public:
     QAction* mnuCheckForUpdate = nullptr;
     QAction* mnuHelpHelp = nullptr;
     QAction* mnuAbout = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuZoomReset = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -179,6 +207,44 @@ private:
     void Completion();
     [[nodiscard]] bool AskYesNo(const QString& question);
     [[nodiscard]] bool IsPaused() const;
+
+    // Zoom (main_frm_zoom.cpp).
+    using PicturePainter = QPixmap (*)(int size);
+    struct ZoomedControl {
+        QPointer<QWidget> widget;
+        std::optional<TwipsBox> box;       // its place, when the zoom places it
+        int basePixelSize = 0;             // its font's pixel size at factor 1; 0 keeps the font
+        PicturePainter picture = nullptr;  // its picture, painted again at each size
+    };
+    void CreateViewMenu();
+    // Records a control's place (and its font and picture as they are now) and places it.
+    template <typename Control>
+    Control* Place(Control* control, const TwipsBox& box, PicturePainter picture = nullptr) {
+        RecordZoomed(control, box, picture);
+        return control;
+    }
+    void RecordZoomed(QWidget* control, std::optional<TwipsBox> box, PicturePainter picture);
+    // Places every control, font, picture and cell at the present factor.
+    void ApplyZoom();
+    // The board just built: its window at the chosen factor, or the factor from the window's
+    // size when the window is maximised.
+    void FitWindowToBoard();
+    void FollowWindowSize();
+    void ZoomTo(double zoom, bool storeWanted);
+    void FlushZoomChoice();
+    void ResizeForZoom();
+    [[nodiscard]] QRect AvailableArea() const;
+    [[nodiscard]] QSize FrameExtra() const;
+    [[nodiscard]] bool FrameKnown() const;
+
+    double zoom_ = 1.0;
+    QPoint zoomOrigin_;
+    PuzzleType zoomType_ = PuzzleType::Sudoku;
+    std::optional<GridLayout> zoomLayout_;  // the built board's; a 9x9 Sudoku's before any
+    QSize requestedSize_;                   // the size the window asked for, not the player
+    std::vector<ZoomedControl> zoomed_;
+    QTimer* zoomStoreTimer_ = nullptr;
+    bool framePending_ = false;  // sized and placed before the window manager framed it
 
     GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;

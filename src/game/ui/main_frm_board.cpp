@@ -12,14 +12,6 @@
 
 namespace tessaly {
 
-namespace {
-
-QRect ToPixels(const TwipsBox& box) {
-    return TwipsRect(box.left, box.top, box.width, box.height);
-}
-
-}  // namespace
-
 int16_t Main_frm::MaxNumber() const {
     return session.game.layout.nBlockCount;
 }
@@ -37,13 +29,13 @@ void Main_frm::BuildBoard() {
     if (type != PuzzleType::Sudoku && type != PuzzleType::SudokuX && type != PuzzleType::Tridoku) {
         return;
     }
-    shpBackground->setGeometry(ToPixels(BackgroundBox(type, layout)));
+    shpBackground->setGeometry(ZoomRect(BackgroundBox(type, layout)));
     shpBackground->show();
 
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int index = CellIndex(r, c);
-            const QRect where = ToPixels(CellBox(type, layout, r, c));
+            const QRect where = ZoomRect(CellBox(type, layout, r, c));
             if (type == PuzzleType::Tridoku) {
                 auto* pair = new sdTriangle(session, index, client);
                 pair->setGeometry(where);
@@ -77,10 +69,7 @@ void Main_frm::BuildBoard() {
     }
 
     // A maximised or minimised window keeps its size.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        const TwipsSize size = WindowSize(type, layout);
-        resize(Twips(size.width), Twips(size.height));
-    }
+    FitWindowToBoard();
 }
 
 void Main_frm::ShadeBlocks() {
