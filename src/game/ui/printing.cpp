@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -77,6 +78,15 @@ QRectF FitCentred(const QSizeF& area, const QRectF& page) {
 
 void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
     copies = std::max(copies, 1);
+    // Drawn straight onto a printer, a widget would come out as one bitmap of the page; recorded
+    // first, its text and lines reach the printer as they were drawn, at the printer's resolution.
+    QPicture picture;
+    QPainter recorder;
+    if (!recorder.begin(&picture)) throw PrintError("the picture could not be recorded");
+    area.render(&recorder, QPoint(), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (!recorder.end()) throw PrintError("the picture could not be recorded");
+
     // The copies are pages of their own; a printer that also made copies would multiply them.
     printer.setCopyCount(1);
     QPainter painter;
@@ -92,9 +102,15 @@ void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
         if (target.isEmpty()) continue;
         painter.save();
         painter.translate(target.topLeft());
-        painter.scale(target.width() / area.width(), target.height() / area.height());
-        area.render(&painter, QPoint(), QRegion(),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // A picture plays at its own resolution mapped onto the device's; the page's scale is
+        // what remains.
+        const double playScaleX =
+            static_cast<double>(picture.logicalDpiX()) / printer.logicalDpiX();
+        const double playScaleY =
+            static_cast<double>(picture.logicalDpiY()) / printer.logicalDpiY();
+        painter.scale(target.width() / area.width() * playScaleX,
+                      target.height() / area.height() * playScaleY);
+        painter.drawPicture(0, 0, picture);
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
