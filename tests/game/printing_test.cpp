@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -363,7 +364,13 @@ TEST_F(PrintingTest, Screenshot) {
     ASSERT_TRUE(seen->shown);
     const std::optional<QImage> page = RenderFirstPage(PdfPath(), 40);
     if (!page) GTEST_SKIP() << "pdftoppm is not installed";
-    EXPECT_TRUE(page->save(QString::fromLocal8Bit(out) + QStringLiteral("/printed-page.png")));
+    // A grey edge shows where the white page ends.
+    QImage framed = page->convertToFormat(QImage::Format_RGB32);
+    QPainter edge(&framed);
+    edge.setPen(Qt::gray);
+    edge.drawRect(framed.rect().adjusted(0, 0, -1, -1));
+    edge.end();
+    EXPECT_TRUE(framed.save(QString::fromLocal8Bit(out) + QStringLiteral("/printed-page.png")));
 }
 
 }  // namespace

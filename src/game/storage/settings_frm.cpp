@@ -269,7 +269,7 @@ void Settings_frm::CreateButtons() {
     };
     imgCancel =
         button(tr("Cancel"), TwipsRect(120, 4200, 1200, 540), &Settings_frm::imgCancel_Click);
-    imgReset = button(tr("Reset to Default"), TwipsRect(1560, 4200, 1920, 540),
+    imgReset = button(tr("Reset to Default"), TwipsRect(1440, 4200, 2160, 540),
                       &Settings_frm::imgReset_Click);
     imgOk = button(tr("Apply"), TwipsRect(3720, 4200, 1200, 540), &Settings_frm::imgOk_Click);
 }
