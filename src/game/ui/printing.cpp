@@ -39,6 +39,8 @@ bool IsCompletePdf(const QString& path) {
 bool AskForPrinter(QWidget& owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, &owner);
     dialog.setWindowTitle(Translated("Please select printer..."));
+    // Every copy is the one page of the board: there are no pages to choose from.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
 }
 
