@@ -145,7 +145,9 @@ private:
         std::function<QString()> text;             // what Apply writes
     };
 
-    // Adds a tab at the end of the strip, with its frame; the tab's tag is its place.
+    // Adds a tab at the end of the strip, with its frame; the tab's tag is its place. A further
+    // tab is one more AddTab with the Bind calls of its keys, made after those of the tabs
+    // before it, so that its keys are written after theirs and "Reset to Default" finds them.
     QFrame* AddTab(const QString& caption);
     void CreateTimePenaltiesTab();
     void CreateColoursTab();
