@@ -159,8 +159,7 @@ TEST_P(EveryModeTest, ChangesExactlyItsItems) {
     // Manual entry starts from cells without notes; the other modes leave the notes alone.
     EXPECT_EQ(Cell(2, 2).NoteFlag(3), c.mode != ScreenMode::Manual);
     // The windows behind these items are not part of the game yet.
-    for (QAction* unbuilt :
-         {window->mnuOpen, window->mnuSave, window->mnuPrint, window->mnuSettings}) {
+    for (QAction* unbuilt : {window->mnuOpen, window->mnuSave}) {
         EXPECT_FALSE(unbuilt->isEnabled()) << unbuilt->text().toStdString();
     }
     // No mode touches these.
@@ -171,6 +170,8 @@ TEST_P(EveryModeTest, ChangesExactlyItsItems) {
                           window->mnuAbout}) {
         EXPECT_TRUE(help->isEnabled()) << help->text().toStdString();
     }
+    EXPECT_TRUE(window->mnuPrint->isEnabled());
+    EXPECT_TRUE(window->mnuSettings->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryModeTest, ::testing::ValuesIn(kModeCases),

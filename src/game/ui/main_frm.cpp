@@ -25,7 +25,9 @@
 #include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_frm.h"
+#include "game/storage/settings_frm.h"
 #include "game/ui/game_windows.h"
+#include "game/ui/printing.h"
 
 namespace tessaly {
 
@@ -224,6 +226,8 @@ void Main_frm::CreateMenus() {
     };
     on(mnuNew, &Main_frm::mnuNew_Click);
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
+    on(mnuSettings, &Main_frm::mnuSettings_Click);
+    on(mnuPrint, &Main_frm::mnuPrint_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
     on(mnuRestart, &Main_frm::mnuRestart_Click);
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
@@ -237,7 +241,7 @@ void Main_frm::CreateMenus() {
     on(mnuAbout, &Main_frm::mnuAbout_Click);
 
     // The windows these commands open are not part of the game yet; their items stay disabled.
-    for (QAction* unbuilt : {mnuOpen, mnuSave, mnuPrint, mnuSettings}) {
+    for (QAction* unbuilt : {mnuOpen, mnuSave}) {
         unbuilt->setProperty(kUnbuiltCommand, true);
         unbuilt->setEnabled(false);
     }
@@ -323,6 +327,14 @@ void Main_frm::CheckForUpdates() {
     StartQuietUpdateCheck(this, [this](const QString& versionText) {
         RunWindowCommand([this, versionText] { OfferDownload(this, versionText); });
     });
+}
+
+void Main_frm::mnuSettings_Click() {
+    RunWindowCommand([this] { ShowSettings(this, session.colors); });
+}
+
+void Main_frm::mnuPrint_Click() {
+    PrintBoard(*this);
 }
 
 void Main_frm::mnuExit_Click() {
