@@ -8,6 +8,7 @@
 #include "game/core/color_settings.h"
 #include "game/core/game_session.h"
 #include "game/core/start_options.h"
+#include "game/resources/app_icon.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
+    QApplication::setWindowIcon(tessaly::ApplicationIcon());
+    // Wayland compositors find the icon and the name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaly"));
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
