@@ -1,5 +1,7 @@
 #include "cli/generate_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,11 +9,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
 #include "engine/generator/generator.h"
@@ -131,9 +133,70 @@ std::string PuzzleFileName(const GenerateOptions& options, int index) {
     return type + "-" + layout + "-" + difficulty + "-" + number + ".tsy";
 }
 
-// Writes a new file; an existing file of that name is never replaced: a suffix is added instead.
+// The bytes into a new temporary file in the folder, flushed to the disk and closed, every step
+// checked; its path, or nullopt with `error` set and nothing left behind.
+std::optional<fs::path> WriteTemporaryFile(const fs::path& folder, const std::string& name,
+                                           const std::string& text, std::string& error) {
+    std::string pattern = (folder / ("." + name + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = "cannot write in " + folder.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    const fs::path temporary = pattern;
+    // mkstemp makes the file private; a puzzle file gets the permissions any new file gets.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return std::nullopt;
+    }
+    // A full disk or a size limit may fail only at the flush or the sync, after every fwrite
+    // has been taken into the buffer; each is checked, the close too.
+    errno = 0;
+    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
+              std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    int reason = errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        reason = errno;
+    }
+    if (!ok) {
+        error = "cannot write " + (folder / name).string() + ": " +
+                std::strerror(reason != 0 ? reason : EIO);
+        ::unlink(temporary.c_str());
+        return std::nullopt;
+    }
+    return temporary;
+}
+
+// Gives the complete temporary file the name, never replacing an existing file: link() and
+// renameat2(RENAME_NOREPLACE) both fail with EEXIST where the name is taken. -1 on success,
+// else the errno.
+int LinkNew(const fs::path& temporary, const fs::path& target) {
+    if (::link(temporary.c_str(), target.c_str()) == 0) {
+        ::unlink(temporary.c_str());
+        return -1;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return errno;
+    // A file system without hard links.
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return -1;
+    }
+    return errno;
+}
+
+// Writes a new file whole or not at all: the bytes go to a temporary file beside it, which takes
+// the name only once it is complete on disk. An existing file of that name is never replaced: a
+// suffix is added instead. Nothing is left behind when the write fails.
 bool WriteNewFile(const fs::path& folder, const std::string& name, const std::string& text,
                   fs::path& written, std::string& error) {
+    const std::optional<fs::path> temporary = WriteTemporaryFile(folder, name, text, error);
+    if (!temporary) return false;
     const fs::path base = folder / name;
     for (int suffix = 1; suffix < 10000; ++suffix) {
         fs::path candidate = base;
@@ -141,20 +204,17 @@ bool WriteNewFile(const fs::path& folder, const std::string& name, const std::st
             candidate.replace_filename(base.stem().string() + "-" + std::to_string(suffix) +
                                        ".tsy");
         }
-        FILE* file = std::fopen(candidate.c_str(), "wbx");  // x: fail when it exists
-        if (file == nullptr) {
-            if (errno == EEXIST) continue;
-            error = "cannot write " + candidate.string() + ": " + std::strerror(errno);
-            return false;
+        const int failure = LinkNew(*temporary, candidate);
+        if (failure == -1) {
+            written = candidate;
+            return true;
         }
-        const bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        if (std::fclose(file) != 0 || !ok) {
-            error = "cannot write " + candidate.string();
-            return false;
-        }
-        written = candidate;
-        return true;
+        if (failure == EEXIST) continue;
+        error = "cannot write " + candidate.string() + ": " + std::strerror(failure);
+        ::unlink(temporary->c_str());
+        return false;
     }
+    ::unlink(temporary->c_str());
     error = "too many files named like " + base.string();
     return false;
 }
@@ -209,7 +269,8 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
         const std::string text =
             WritePuzzleText(game.puzzle.nPuzzleType, game.layout, game.puzzle.Board);
         if (options->outDir.empty()) {
-            out << text << std::flush;
+            out << text;
+            if (!FlushOutput(out, err)) return 2;
         } else {
             fs::path written;
             std::string error;

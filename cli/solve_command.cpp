@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
 #include "engine/solver/solver_io.h"
@@ -99,7 +100,7 @@ int RunSolve(int argc, char** argv, std::ostream& out, std::ostream& err) {
         return 2;
     }
     out << json << '\n';
-    return 0;
+    return FlushOutput(out, err) ? 0 : 2;
 }
 
 }  // namespace tessaly::cli

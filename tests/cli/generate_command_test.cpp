@@ -108,6 +108,51 @@ TEST_F(GenerateCommand, ThreeFailedCallsGiveTheGamesMessage) {
         << run.err;
 }
 
+TEST_F(GenerateCommand, AFullDiskLeavesNoFileBehindAndFails) {
+    fs::create_directories(folder_);
+    // A file of the first name is never touched, full disk or not.
+    const fs::path existing = folder_ / "sudoku-6x6-easy-001.tsy";
+    std::ofstream(existing, std::ios::binary) << "the player's own";
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{100}}) {
+        const ToolRun run = tessaly::testing::RunToolWithFileSizeLimit(
+            "generate --type sudoku --layout 6 --difficulty easy --seed 7 --out '" +
+                folder_.string() + "'",
+            limit);
+        EXPECT_EQ(run.exitCode, 2) << limit << ": " << run.out;
+        EXPECT_NE(run.out.find("tessaly-cli: cannot write " + (folder_ / "").string()),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("File too large"), std::string::npos) << run.out;
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            names.insert(entry.path().filename().string());
+        EXPECT_EQ(names, std::set<std::string>{existing.filename().string()}) << limit;
+        EXPECT_EQ(ReadAll(existing), "the player's own");
+    }
+    // Without the limit the same run adds its file under the next name.
+    const ToolRun run = RunTool(
+        "generate --type sudoku --layout 6 --difficulty easy --seed 7 "
+        "--out '" +
+        folder_.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadAll(existing), "the player's own");
+    const std::string text = ReadAll(folder_ / "sudoku-6x6-easy-001-2.tsy");
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(
+        fs::status(folder_ / "sudoku-6x6-easy-001-2.tsy").permissions() & fs::perms::owner_read,
+        fs::perms::owner_read);
+}
+
+TEST_F(GenerateCommand, OutputThatCannotBeWrittenIsAFailure) {
+    const ToolRun run =
+        RunTool("generate --type sudoku --layout 4 --difficulty easy --seed 3 > /dev/full");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("tessaly-cli: cannot write to standard output: No space left on "
+                           "device\n"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST_F(GenerateCommand, WrongArgumentsGiveTheUsageLine) {
     for (const char* arguments : {
              "generate --type tridoku --layout 6 --difficulty easy",

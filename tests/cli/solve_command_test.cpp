@@ -86,6 +86,9 @@ TEST_F(SolveCommand, BadInputGivesOneLineOnStandardErrorAndExitTwo) {
         {"solve -", Write("junk.bin", std::string("\x00\xff<Row>", 7)), "Input file is not valid"},
         {"solve", "/dev/null", "usage: tessaly-cli solve"},
         {"solve --bogus x.tsy", "/dev/null", "usage: tessaly-cli solve"},
+        // Endless input is refused after the limit, whatever size the file claims.
+        {"solve /dev/zero", "/dev/null", "/dev/zero is too large to be a puzzle file"},
+        {"solve -", "/dev/zero", "standard input is too large to be a puzzle file"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.arguments, c.input);
@@ -93,6 +96,18 @@ TEST_F(SolveCommand, BadInputGivesOneLineOnStandardErrorAndExitTwo) {
         EXPECT_EQ(run.out, "") << c.arguments;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST_F(SolveCommand, OutputThatCannotBeWrittenIsAFailure) {
+    const std::string file = Write("four.tsy", kFourByFour);
+    const ToolRun ok = RunTool("solve '" + file + "'");
+    ASSERT_EQ(ok.exitCode, 0) << ok.err;
+    for (const char* check : {"", "--check-multiple "}) {
+        const ToolRun run = RunTool(std::string("solve ") + check + "'" + file + "' > /dev/full");
+        EXPECT_EQ(run.exitCode, 2) << check;
+        EXPECT_EQ(run.err,
+                  "tessaly-cli: cannot write to standard output: No space left on device\n");
     }
 }
 

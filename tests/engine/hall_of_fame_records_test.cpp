@@ -2,9 +2,11 @@
 // (damaged ones included), and the rank and tie rules.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/storage/hall_of_fame_records.h"
 #include "engine/storage/latin1.h"
@@ -69,8 +71,45 @@ TEST(HallOfFameRecords, ADamagedFileKeepsItsWholeRecords) {
     const std::string written = StoreHallOfFame(damaged, DefaultHallOfFame(2, 0, 4));
     ASSERT_EQ(written.size(), 2 * 302u);
     EXPECT_EQ(written.substr(0, 302), damaged.substr(0, 302));
-    // A time still finds its rank past entries that are not numbers.
-    EXPECT_EQ(HallOfFameRank(found, Minutes(30)), 4);
+    // A damaged time is slower than any real one: a time enters in its place.
+    EXPECT_EQ(HallOfFameRank(found, Minutes(30)), 2);
+}
+
+TEST(HallOfFameRecords, DamagedTimesRankBelowEveryRealTime) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::array<double, 5> minutes;
+        double time;  // minutes
+        std::optional<int> rank;
+    } cases[] = {
+        {"all not numbers", {kNaN, kNaN, kNaN, kNaN, kNaN}, 600, 1},
+        {"all negative", {-9, -8, -7, -6, -5}, 600, 1},
+        {"all infinite", {kInfinity, kInfinity, kInfinity, kInfinity, kInfinity}, 1e9, 1},
+        {"all minus infinity", {-kInfinity, -kInfinity, -kInfinity, -kInfinity, -kInfinity}, 0, 1},
+        {"damaged below real", {10, 20, kNaN, -1, kInfinity}, 25, 3},
+        {"real after damaged", {kNaN, 20, 30, 40, 50}, 45, 1},
+        {"a damaged time never enters", {kNaN, 20, 30, 40, 50}, kNaN, std::nullopt},
+        {"nor a negative one", {kNaN, 20, 30, 40, 50}, -1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        HallOfFameRecord table = DefaultHallOfFame(0, 0, 9);
+        for (int i = 1; i <= 5; ++i)
+            table.Entry(i).Time = Minutes(c.minutes[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(HallOfFameRank(table, Minutes(c.time)), c.rank) << c.what;
+    }
+    // Entered time after time, a table of damaged times fills with real ones.
+    HallOfFameRecord table = DefaultHallOfFame(0, 0, 9);
+    for (int i = 1; i <= 5; ++i)
+        table.Entry(i).Time = kNaN;
+    for (int i = 1; i <= 5; ++i) {
+        const auto rank = HallOfFameRank(table, Minutes(100 - i));
+        ASSERT_TRUE(rank) << i;
+        EnterHallOfFame(table, *rank, Minutes(100 - i), "");
+    }
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(table.Entry(i).Time, Minutes(94 + i));
 }
 
 TEST(HallOfFameRecords, RankAndTies) {

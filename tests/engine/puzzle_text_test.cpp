@@ -233,8 +233,22 @@ TEST(GetElement, CountsMatchesOverTheWholeText) {
     EXPECT_EQ(GetElement(text, "A", 4), "");
     EXPECT_EQ(GetElement(text, "a", 1), "");
     EXPECT_EQ(GetElement("<A><A>x</A>", "A", 1), "<A>x");
-    EXPECT_EQ(SplitRowItems("").size(), 0u);
-    EXPECT_EQ(SplitRowItems(",,").size(), 3u);
+}
+
+TEST(SplitRowItems, StopsOneItemPastTheMostItTakes) {
+    using Items = std::vector<std::string_view>;
+    EXPECT_EQ(SplitRowItems("", 4), Items{});
+    EXPECT_EQ(SplitRowItems(",,", 4), (Items{"", "", ""}));
+    EXPECT_EQ(SplitRowItems("1,2,3,4", 4), (Items{"1", "2", "3", "4"}));
+    EXPECT_EQ(SplitRowItems("1,2,3,4,5", 4), (Items{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(SplitRowItems("1,2,3,4,5,6,7", 4), (Items{"1", "2", "3", "4", "5"}));
+    // A file of nothing but commas holds millions of items; only ten are made.
+    const std::string commas(kMaxPuzzleFileBytes - 1024, ',');
+    EXPECT_EQ(SplitRowItems(commas, 9).size(), 10u);
+    std::vector<std::string> rows = ZeroRows(9, 9);
+    rows[0] = commas;
+    EXPECT_EQ(ReadPuzzleText(FileText("Sudoku", "9", "3", "3", rows)).error,
+              PuzzleReadError::Invalid);
 }
 
 TEST(ElapsedTime, FormatsHoursPastADayAndReadsItBack) {

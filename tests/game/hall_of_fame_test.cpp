@@ -10,13 +10,18 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -28,6 +33,7 @@
 #include "game/storage/hall_of_fame_file.h"
 #include "game/storage/hall_of_fame_frm.h"
 #include "game/storage/record_time.h"
+#include "game/storage/whole_file_write.h"
 #include "game/ui/controls.h"
 
 namespace tessaly {
@@ -500,6 +506,24 @@ TEST_F(HallOfFameTest, DamagedFilesAreReadByWholeRecordsAndKeptOnWrite) {
     EXPECT_EQ(FileBytes().size(), 302);
 }
 
+TEST_F(HallOfFameTest, ATableOfDamagedTimesStillTakesNewOnes) {
+    HallOfFameRecord damaged = Table(0, 2, 9);
+    damaged.Entry(1).Time = kNaN;
+    damaged.Entry(2).Time = -kInfinity;
+    damaged.Entry(3).Time = kInfinity;
+    damaged.Entry(4).Time = -1 * kMinute;
+    damaged.Entry(5).Time = kNaN;
+    SetFileBytes(Encoded(damaged));
+
+    const WindowSeen seen = Record(0, 2, 9, 3 * 3600 * kSecond, "Hal");
+    EXPECT_EQ(seen.times, "03:00:00\n--:--:--\n--:--:--\n--:--:--\n--:--:--\n");
+    EXPECT_TRUE(seen.names.startsWith(QString("Hal").leftJustified(50) + "\n"));
+    const WindowSeen again = Record(0, 2, 9, 4 * 3600 * kSecond, "Ivy");
+    EXPECT_EQ(again.times, "03:00:00\n04:00:00\n--:--:--\n--:--:--\n--:--:--\n");
+    EXPECT_EQ(TrimmedNames(ReadHallOfFame(0, 2, 9)),
+              (std::vector<std::string>{"Hal", "Ivy", "Ada", "Bo", "Cy"}));
+}
+
 TEST_F(HallOfFameTest, AFileThatCannotBeSavedIsReportedAndTheGameGoesOn) {
     // A plain file where the data folder should be: nothing can be created in it.
     {
@@ -549,6 +573,93 @@ TEST_F(HallOfFameTest, AFileThatCannotBeSavedIsReportedAndTheGameGoesOn) {
         EXPECT_EQ(seen.times, "");
         EXPECT_EQ(seen.names, "");
     }
+}
+
+// A full disk, for real: this test program runs again as a child with a file-size limit
+// (SIGXFSZ ignored, so a write past the limit fails with EFBIG) and enters a time there. The
+// buffered bytes fail only when they are flushed, after every write() has succeeded.
+constexpr const char* kFullDiskLimitVariable = "TESSALY_TEST_FILE_SIZE_LIMIT";
+constexpr const char* kFullDiskDataVariable = "TESSALY_TEST_DATA_HOME";
+
+TEST_F(HallOfFameTest, AFullDiskLeavesTheOldFileByteForByteAndSaysSo) {
+    struct Case {
+        const char* what;
+        int records;  // stored tables; the time enters the first
+        int limit;    // bytes any file may hold
+    };
+    const Case cases[] = {
+        {"one record, nothing fits", 1, 0},
+        {"one record, a part fits", 1, 100},
+        {"forty records, the first 8 KiB fit", 40, 8192},
+    };
+    const QString folder = DataFolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveDataFolder();
+        QByteArray before;
+        for (int i = 0; i < c.records; ++i) {
+            const int32_t layout = kLayoutCodes[static_cast<std::size_t>(i % 9)];
+            before += Encoded(Table(i / 36, i / 9 % 4, layout));
+        }
+        SetFileBytes(before);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kFullDiskLimitVariable, QString::number(c.limit));
+        environment.insert(kFullDiskDataVariable, qEnvironmentVariable("XDG_DATA_HOME"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=HallOfFameTest.FullDiskChild")});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString output = QString::fromUtf8(child.readAll());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+
+        EXPECT_EQ(FileBytes(), before);
+        // Nothing is left beside it: the new file was removed, not renamed.
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QFileInfo(HallOfFamePath()).fileName()});
+    }
+}
+
+// The child's side of the test above; skipped in an ordinary run.
+TEST_F(HallOfFameTest, FullDiskChild) {
+    const QByteArray limitText = qgetenv(kFullDiskLimitVariable);
+    if (limitText.isEmpty()) GTEST_SKIP() << "run by AFullDiskLeavesTheOldFileByteForByteAndSaysSo";
+    // The parent's data folder, which holds the file; this process's own is back for TearDown,
+    // which would otherwise remove the parent's.
+    struct RestoreDataHome {
+        QByteArray own = qgetenv("XDG_DATA_HOME");
+        ~RestoreDataHome() { qputenv("XDG_DATA_HOME", own); }
+    } restore;
+    qputenv("XDG_DATA_HOME", qgetenv(kFullDiskDataVariable));
+    const QByteArray before = FileBytes();
+    ASSERT_FALSE(before.isEmpty());
+
+    ASSERT_NE(std::signal(SIGXFSZ, SIG_IGN), SIG_ERR);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    limit.rlim_cur = static_cast<rlim_t>(limitText.toLongLong());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    MessageSeen message;
+    ModalAnswers answers({AnswerName("Ann"), PressOk(&message)});
+    RecordTime(&owner, 0, 0, 4, kMinute);  // faster than everyone at 10 minutes
+    QTest::qWait(20);                      // the window would have come by now
+    EXPECT_EQ(answers.Answered(), 2u);
+    EXPECT_TRUE(answers.unexpected.isEmpty()) << answers.unexpected.join('\n').toStdString();
+    EXPECT_TRUE(message.text.startsWith("Your time could not be saved in the hall of fame: "))
+        << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(HallOfFamePath())))
+        << message.text.toStdString();
+    EXPECT_EQ(FileBytes(), before);
+
+    // The lower-level writer throws the same failure for any file.
+    const QString other = DataFolder() + QStringLiteral("/other.dat");
+    EXPECT_THROW(WriteWholeFile(other, QByteArray(20000, 'x')), FileWriteError);
+    EXPECT_FALSE(QFileInfo::exists(other));
 }
 
 TEST_F(HallOfFameTest, TheListsHoldEveryTypeLayoutAndDifficulty) {

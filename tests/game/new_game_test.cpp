@@ -313,6 +313,26 @@ TEST_F(GameFlowTest, AFailedNewPuzzleKeepsTheGameInPlayWhole) {
     EXPECT_EQ(Main().board.ceCell.Count(), 81);
 }
 
+TEST_F(GameFlowTest, TheClockShowsTheNewPuzzlesTimeAtOnce) {
+    windows->ShowNewGame();
+    PickType(&NewGame_frm::btnPlaySudoku);
+    Ok("4x4", "Easy", true, false);
+    for (const bool random : {true, false}) {
+        SCOPED_TRACE(random ? "random" : "typed in");
+        session.play.dElapsedTime = (42 * 60 + 9) / kSecondsPerDay;
+        Main().timClock_Timer();
+        ASSERT_EQ(Main().lblTime->text(), "00:42:10");
+        Main().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+        QTest::keyClick(&Main(), Qt::Key_F8);
+        PickType(&NewGame_frm::btnPlaySudokuX);
+        Ok("6x6", "Easy", random, !random);
+        ASSERT_EQ(windows->OptionsWindow(), nullptr);
+        EXPECT_EQ(Main().lblTime->text(), "00:00:00");
+        EXPECT_EQ(session.play.dElapsedTime, 0);
+    }
+}
+
 // Runs the program's event loop with the action as its first event. The program's exit code, or
 // kStillRunning when the loop was still going a while later.
 constexpr int kStillRunning = 99;

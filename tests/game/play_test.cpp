@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/storage/elapsed_time.h"
@@ -209,6 +210,45 @@ TEST_F(ClockAndHelpTest, HelpCostsTheReadersDefaultPenaltiesWhileTheKeysAreMissi
     StoreSetting("Settings", "TimePenaltyHighlightError", "twelve");
     window->mnuShowErrors->trigger();
     EXPECT_DOUBLE_EQ(Seconds(), 1101);
+}
+
+TEST_F(ClockAndHelpTest, APenaltyNeverTakesTimeOff) {
+    StartPuzzle(PuzzleType::Sudoku, 9);
+    session.play.dElapsedTime = 10 / kSecondsPerDay;
+    const std::string tooLong(400, '9');  // beyond a double: infinite
+    const struct {
+        std::string stored;
+        double added;  // seconds
+    } cases[] = {
+        {"-99999999", 0},   {"-1", 0},  {"0", 0},   {"-0.5", 0},  {tooLong, 0},
+        {"-" + tooLong, 0}, {"nan", 0}, {"30", 30}, {"0.5", 0.5}, {"2e999", 2},
+    };
+    for (const auto& c : cases) {
+        StoreSetting("Settings", "TimePenaltyHighlightNextCell", QString::fromStdString(c.stored));
+        const double before = Seconds();
+        window->mnuShowHint->trigger();
+        EXPECT_DOUBLE_EQ(Seconds(), before + c.added) << c.stored;
+    }
+    window->timClock_Timer();
+    EXPECT_EQ(window->lblTime->text(), "00:00:44");
+}
+
+TEST_F(ClockAndHelpTest, ANewOrRestartedPuzzleShowsItsTimeAtOnce) {
+    const auto played = [this] {
+        session.play.dElapsedTime = (3600 + 2 * 60 + 3) / kSecondsPerDay;
+        window->timClock_Timer();
+        ASSERT_EQ(window->lblTime->text(), "01:02:04");
+    };
+    StartPuzzle(PuzzleType::Sudoku, 4);
+    played();
+    StartPuzzle(PuzzleType::SudokuX, 6, 2);
+    EXPECT_EQ(window->lblTime->text(), "00:00:00");
+    EXPECT_EQ(Seconds(), 0);
+    played();
+    auto yes = test::AnswerNextMessageBox(QMessageBox::Yes);
+    window->mnuRestart->trigger();
+    ASSERT_TRUE(yes->shown);
+    EXPECT_EQ(window->lblTime->text(), "00:00:00");
 }
 
 TEST_F(ClockAndHelpTest, SolvingTheSelectedCellShowsTheTimeOfDayAtOnce) {

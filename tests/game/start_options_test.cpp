@@ -150,6 +150,18 @@ TEST_F(StartPuzzleTest, ABadOrUnsolvableFileLeavesTheWindowEmpty) {
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::NoPuzzle);
 }
 
+TEST_F(StartPuzzleTest, AnEndlessDeviceIsRefusedAsTooLarge) {
+    // The file system gives such a device the size 0; the read stops one byte past the limit.
+    for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto error = StartRequestedPuzzle(*window, session, FileRequest(path));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(*error, path + ": The file is too large to be a puzzle file. File not loaded.");
+    }
+    EXPECT_EQ(window->board.ceCell.Count(), 0);
+    EXPECT_EQ(session.play.sResumeMode, ScreenMode::NoPuzzle);
+}
+
 TEST_F(StartPuzzleTest, AGeneratedPuzzleReportsItsProgressAndIsPlayed) {
     StartRequest request;
     request.kind = StartRequest::Kind::Generate;

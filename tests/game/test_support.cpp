@@ -76,7 +76,7 @@ void WindowTest::StartManualEntry(PuzzleType type, int16_t code) {
     window->SetScreenMode(ScreenMode::Manual);
     window->SetCurrentNumber(1);
     window->ResetGridCursor();
-    session.play.dElapsedTime = 0;
+    window->SetElapsedTime(0);
 }
 
 sdCell& WindowTest::Cell(int row, int column) {

@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 namespace tessaly {
 
@@ -32,6 +34,13 @@ std::size_t WholeRecords(std::string_view file) {
 
 std::string_view RecordAt(std::string_view file, std::size_t index) {
     return file.substr(index * kHallOfFameRecordBytes, kHallOfFameRecordBytes);
+}
+
+// The time as ranking sees it: a damaged time (not a number, infinite or negative, which no game
+// gives) is slower than every real one, so a table of them still takes new times and loses them
+// one by one; compared with each other, damaged times are equal.
+double RankingTime(double time) {
+    return std::isfinite(time) && time >= 0 ? time : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -103,7 +112,7 @@ std::string StoreHallOfFame(std::string_view file, const HallOfFameRecord& recor
 
 std::optional<int> HallOfFameRank(const HallOfFameRecord& record, double time) {
     for (int i = 1; i <= kHallOfFameEntries; ++i) {
-        if (record.Entry(i).Time > time) return i;
+        if (RankingTime(record.Entry(i).Time) > RankingTime(time)) return i;
     }
     return std::nullopt;
 }

@@ -61,7 +61,9 @@ struct HallOfFameRecord {
 [[nodiscard]] std::string StoreHallOfFame(std::string_view file, const HallOfFameRecord& record);
 
 // The rank (1..5) a time would take: the first entry strictly slower than it. nullopt when every
-// entry is as fast or faster, so an equal time never displaces an older one.
+// entry is as fast or faster, so an equal time never displaces an older one. A damaged stored
+// time (not a number, infinite or negative) counts as slower than any real time; a damaged time
+// never enters.
 [[nodiscard]] std::optional<int> HallOfFameRank(const HallOfFameRecord& record, double time);
 
 // Shifts the entries from the rank down by one (the last is lost) and puts the time and the name

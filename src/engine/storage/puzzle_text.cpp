@@ -83,11 +83,13 @@ std::string RemoveFileWhitespace(std::string_view text) {
     return out;
 }
 
-std::vector<std::string_view> SplitRowItems(std::string_view row) {
+std::vector<std::string_view> SplitRowItems(std::string_view row, std::size_t maxItems) {
     std::vector<std::string_view> items;
     if (row.empty()) return items;
     std::size_t start = 0;
-    for (;;) {
+    // One item past the most a caller takes already tells a row that is too long; a file of
+    // nothing but commas is not split to its end.
+    while (items.size() <= maxItems) {
         const std::size_t comma = row.find(',', start);
         if (comma == std::string_view::npos) {
             items.push_back(row.substr(start));
@@ -96,6 +98,7 @@ std::vector<std::string_view> SplitRowItems(std::string_view row) {
         items.push_back(row.substr(start, comma - start));
         start = comma + 1;
     }
+    return items;
 }
 
 PuzzleReadResult ReadPuzzleText(std::string_view fileText) {
@@ -125,7 +128,8 @@ PuzzleReadResult ReadPuzzleText(std::string_view fileText) {
 
     const std::string_view board = GetElement(text, "Board", 1);
     for (int r = 1; r <= rows; ++r) {
-        const std::vector<std::string_view> items = SplitRowItems(GetElement(board, "Row", r));
+        const std::vector<std::string_view> items =
+            SplitRowItems(GetElement(board, "Row", r), static_cast<std::size_t>(puzzle.n));
         if (static_cast<int>(items.size()) != puzzle.n) return Fail(PuzzleReadError::Invalid);
         for (int c = 1; c <= puzzle.n; ++c) {
             const auto value = ParseNumber(items[static_cast<std::size_t>(c - 1)]);

@@ -30,9 +30,11 @@ inline constexpr std::size_t kMaxPuzzleFileBytes = 16u * 1024u * 1024u;
 // The text with every blank, tab, CR and LF removed: whitespace anywhere in a file is ignored.
 [[nodiscard]] std::string RemoveFileWhitespace(std::string_view text);
 
-// The items of a row, split at ",". The empty text has no items at all, so a missing row never
-// has the N items a row needs.
-[[nodiscard]] std::vector<std::string_view> SplitRowItems(std::string_view row);
+// The items of a row, split at ",", at most maxItems + 1 of them: a row with more items than
+// maxItems comes back with exactly one too many, however long it is. The empty text has no items
+// at all, so a missing row never has the N items a row needs.
+[[nodiscard]] std::vector<std::string_view> SplitRowItems(std::string_view row,
+                                                          std::size_t maxItems);
 
 // A puzzle as the file defines it.
 struct PuzzleDefinition {

@@ -46,7 +46,7 @@ void StartManualEntry(GameWindows& windows, const NewPuzzleRequest& request, QWi
     main.SetScreenMode(ScreenMode::Manual);
     main.SetCurrentNumber(1);
     main.ResetGridCursor();
-    session.play.dElapsedTime = 0;
+    main.SetElapsedTime(0);
     Inform(main.isVisible() ? &main : owner,
            Translate("Please enter your puzzle in the grid. Click on 'Solve' when ready."));
 }
@@ -83,7 +83,7 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
     main.SetScreenMode(ScreenMode::Solve);
     main.SetCurrentNumber(1);
     main.ResetGridCursor();
-    session.play.dElapsedTime = 0;
+    main.SetElapsedTime(0);
     return true;
 }
 

@@ -144,7 +144,7 @@ bool PutPuzzleIntoPlay(Main_frm& window, GameSession& session) {
     window.SetScreenMode(ScreenMode::Solve);
     window.SetCurrentNumber(1);
     window.ResetGridCursor();
-    session.play.dElapsedTime = 0;
+    window.SetElapsedTime(0);
     return true;
 }
 

@@ -56,6 +56,9 @@ public:
     [[nodiscard]] int16_t MaxNumber() const;
     // Every cell loses the player's work, the clock restarts from 0 in the playing layout.
     void RestartPuzzle();
+    // The play time (days; a negative or non-finite one reads as 0), shown on the clock at once;
+    // the next tick comes a whole second later.
+    void SetElapsedTime(double days);
 
     // Input state.
     [[nodiscard]] int16_t CurrentNumber() const { return m_nCurrentNumber; }

@@ -151,7 +151,7 @@ void Main_frm::ceTriangle_HighlightCell(int Index, int iLocation) {
 void Main_frm::RestartPuzzle() {
     ResetAllCells(board);
     SetScreenMode(ScreenMode::Solve);
-    session.play.dElapsedTime = 0;
+    SetElapsedTime(0);
 }
 
 }  // namespace tessaly

@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/difficulty.h"
@@ -37,11 +39,20 @@ void Main_frm::shpBackground_Click() {
     if (IsPaused()) SetScreenMode(ScreenMode::Unpause);
 }
 
+void Main_frm::SetElapsedTime(double days) {
+    session.play.dElapsedTime = std::isfinite(days) && days > 0 ? days : 0;
+    lblTime->setText(ClockText(session.play.dElapsedTime));
+    timClock->start();
+}
+
 void Main_frm::AddPenalty(const settings::Key& key) {
     if (!LoadSwitch(settings::kSettings, settings::kTimePenalties)) return;
     const double seconds = LoadNumber(settings::kSettings, key);
-    if (!std::isfinite(seconds)) return;  // a number too long to hold adds nothing
-    session.play.dElapsedTime += seconds / kSecondsPerDay;
+    // The store keeps any number it is given: a penalty never takes time off, and a number too
+    // long to hold adds nothing. So the time never goes below zero.
+    if (!std::isfinite(seconds) || seconds <= 0) return;
+    const double days = std::max(session.play.dElapsedTime, 0.0) + seconds / kSecondsPerDay;
+    if (std::isfinite(days)) session.play.dElapsedTime = days;
 }
 
 void Main_frm::mnuShowHint_Click() {
