@@ -1,20 +1,50 @@
 // The program's entry: the colours from the settings store, then the new-game window (or, with
 // a puzzle asked for on the command line, the main window with that puzzle in play).
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 #include <variant>
 
 #include "game/core/color_settings.h"
 #include "game/core/game_session.h"
 #include "game/core/start_options.h"
+#include "game/resources/app_icon.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
 
+namespace {
+
+// Answers --help and --version without the windowing system, so that they work without a display.
+// Anything else is parsed again once the application has taken out the toolkit's own options.
+std::optional<int> AnswerInformationRequest(int argc, char** argv) {
+    const QCoreApplication core(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const auto parsed = tessaly::ParseStartArguments(arguments);
+    const auto* request = std::get_if<tessaly::StartRequest>(&parsed);
+    if (request != nullptr && request->kind == tessaly::StartRequest::Kind::Help) {
+        std::fputs(qPrintable(tessaly::StartHelpText()), stdout);
+        return 0;
+    }
+    if (request != nullptr && request->kind == tessaly::StartRequest::Kind::Version) {
+        std::printf("tessaly %s\n", TESSALY_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (const auto exitCode = AnswerInformationRequest(argc, argv)) return *exitCode;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
+    QApplication::setWindowIcon(tessaly::ApplicationIcon());
+    // Wayland compositors find the icon and the name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaly"));
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -11,8 +11,11 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
+#include <thread>
 
+#include "cli/puzzle_batch.h"
 #include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
@@ -27,7 +30,20 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "usage: tessaly-cli generate --type sudoku|sudokux|tridoku --layout CODE "
-    "--difficulty easy|average|hard|difficult|any [--count K] [--seed S] [--out DIR]";
+    "--difficulty easy|average|hard|difficult|any [--count K] [--seed S] [--jobs N] [--out DIR]";
+
+constexpr const char* kHelp =
+    "Makes K puzzles (default 1) of the type, layout and difficulty given, as the game makes\n"
+    "them, and writes them as puzzle files into DIR (named by type, layout, difficulty and\n"
+    "number; an existing file is never replaced), or one after the other to standard output.\n"
+    "  --type        sudoku, sudokux or tridoku\n"
+    "  --layout      4, 6, 8, 9, 10, 126 (12x12 in blocks of 6x2), 124 (4x3), 14, 15;\n"
+    "                tridoku 4 or 9\n"
+    "  --difficulty  easy, average, hard, difficult or any\n"
+    "  --seed S      the same seed gives the same puzzles, in the same order, for any N\n"
+    "  --jobs N      puzzles made at a time (default: one per processor)\n"
+    "Exit status: 0 done, 1 a puzzle of that difficulty could not be made, 2 bad arguments or a\n"
+    "failed write.\n";
 
 struct GenerateOptions {
     PuzzleType type = PuzzleType::Sudoku;
@@ -35,6 +51,7 @@ struct GenerateOptions {
     int16_t difficulty = kAnyDifficulty;
     int count = 1;
     std::optional<uint64_t> seed;
+    std::optional<int> jobs;
     std::string outDir;
 };
 
@@ -100,6 +117,10 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
             const auto seed = ParseWhole<uint64_t>(value, UINT64_MAX);
             if (!seed) return std::nullopt;
             options.seed = *seed;
+        } else if (arg == "--jobs") {
+            const auto jobs = ParseWhole<int>(value, 1024);
+            if (!jobs || *jobs < 1) return std::nullopt;
+            options.jobs = *jobs;
         } else if (arg == "--out") {
             if (value.empty()) return std::nullopt;
             options.outDir = value;
@@ -226,6 +247,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
+        out << kUsage << "\n\n" << kHelp;
+        return FlushOutput(out, err) ? 0 : 2;
+    }
     const auto options = ParseOptions(argc, argv);
     if (!options) {
         err << kUsage << '\n';
@@ -240,9 +265,22 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
         }
     }
 
-    Game game;
-    if (options->seed) game.random.Seed(*options->seed);
-    game.puzzle.nPuzzleType = options->type;
+    PuzzleBatch batch;
+    batch.type = options->type;
+    batch.layout = options->layout;
+    batch.difficulty = options->difficulty;
+    batch.count = options->count;
+    if (options->seed) {
+        batch.seed = *options->seed;
+    } else {
+        std::random_device device;
+        batch.seed =
+            (static_cast<uint64_t>(device()) << 32) ^ device() ^
+            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    const unsigned processors = std::thread::hardware_concurrency();
+    batch.jobs =
+        options->jobs ? *options->jobs : (processors > 0 ? static_cast<int>(processors) : 1);
 
     const bool interactive = ::isatty(STDERR_FILENO) != 0;
     ProgressReporter progress;
@@ -256,28 +294,24 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
     };
 
     const auto start = std::chrono::steady_clock::now();
-    for (int index = 1; index <= options->count; ++index) {
-        bool made = false;
-        for (int call = 0; call < kGenerateCallsPerPuzzle && !made; ++call) {
-            made = GeneratePuzzle(game, options->layout, options->difficulty, progress);
-        }
+    int writeFailure = 0;
+    const BatchEnd end = MakePuzzleBatch(batch, progress, [&](int made, const std::string& text) {
+        const int index = made + 1;
         if (interactive) err << "\r\x1b[K";
-        if (!made) {
-            err << kUnableToGenerateMessage << "\n\n" << kChooseAnotherDifficultyMessage << '\n';
-            return 1;
-        }
-        const std::string text =
-            WritePuzzleText(game.puzzle.nPuzzleType, game.layout, game.puzzle.Board);
         if (options->outDir.empty()) {
             out << text;
-            if (!FlushOutput(out, err)) return 2;
+            if (!FlushOutput(out, err)) {
+                writeFailure = 2;
+                return false;
+            }
         } else {
             fs::path written;
             std::string error;
             if (!WriteNewFile(options->outDir, PuzzleFileName(*options, index), text, written,
                               error)) {
                 err << "tessaly-cli: " << error << '\n';
-                return 2;
+                writeFailure = 2;
+                return false;
             }
         }
         if (options->count > 1) {
@@ -286,7 +320,14 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
                           SecondsSince(start));
             err << line << '\n';
         }
+        return true;
+    });
+    if (end == BatchEnd::Unmade) {
+        if (interactive) err << "\r\x1b[K";
+        err << kUnableToGenerateMessage << "\n\n" << kChooseAnotherDifficultyMessage << '\n';
+        return 1;
     }
+    if (end == BatchEnd::Stopped) return writeFailure;
     return 0;
 }
 

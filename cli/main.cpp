@@ -1,9 +1,12 @@
 // tessaly-cli: the engine from the command line.
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "cli/generate_command.h"
+#include "cli/rate_command.h"
 #include "cli/solve_command.h"
+#include "cli/standard_output.h"
 
 namespace {
 
@@ -11,7 +14,29 @@ constexpr const char* kUsage =
     "usage: tessaly-cli solve [--check-multiple] FILE|-\n"
     "       tessaly-cli generate --type sudoku|sudokux|tridoku --layout CODE\n"
     "                            --difficulty easy|average|hard|difficult|any\n"
-    "                            [--count K] [--seed S] [--out DIR]";
+    "                            [--count K] [--seed S] [--jobs N] [--out DIR]\n"
+    "       tessaly-cli rate FILE...\n"
+    "       tessaly-cli rate --lines [--type sudoku|sudokux] [--layout CODE] -\n"
+    "       tessaly-cli help [COMMAND]\n"
+    "       tessaly-cli --help | --version";
+
+// Runs one command with the arguments that follow its name.
+int RunCommand(const std::string& command, int argc, char** argv) {
+    if (command == "solve") return tessaly::cli::RunSolve(argc, argv, std::cout, std::cerr);
+    if (command == "generate") return tessaly::cli::RunGenerate(argc, argv, std::cout, std::cerr);
+    if (command == "rate") {
+        return tessaly::cli::RunRate(argc, argv, std::cin, std::cout, std::cerr);
+    }
+    std::cerr << kUsage << '\n';
+    return 2;
+}
+
+int ShowUsage() {
+    std::cout << kUsage << "\n\n"
+              << "Puzzle files are the game's .tsy files. 'tessaly-cli help COMMAND' tells more "
+                 "about a command.\n";
+    return tessaly::cli::FlushOutput(std::cout, std::cerr) ? 0 : 2;
+}
 
 }  // namespace
 
@@ -21,10 +46,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string command = argv[1];
-    if (command == "solve") return tessaly::cli::RunSolve(argc - 2, argv + 2, std::cout, std::cerr);
-    if (command == "generate") {
-        return tessaly::cli::RunGenerate(argc - 2, argv + 2, std::cout, std::cerr);
+    if (command == "--help" || command == "-h") return ShowUsage();
+    if (command == "--version" || command == "-v") {
+        std::cout << "tessaly-cli " << TESSALY_VERSION << '\n';
+        return tessaly::cli::FlushOutput(std::cout, std::cerr) ? 0 : 2;
     }
-    std::cerr << kUsage << '\n';
-    return 2;
+    if (command == "help") {
+        if (argc == 2) return ShowUsage();
+        if (argc == 3) {
+            char help[] = "--help";
+            char* arguments[] = {help, nullptr};
+            return RunCommand(argv[2], 1, arguments);
+        }
+        std::cerr << kUsage << '\n';
+        return 2;
+    }
+    return RunCommand(command, argc - 2, argv + 2);
 }

@@ -15,6 +15,13 @@ namespace {
 
 constexpr const char* kUsage = "usage: tessaly-cli solve [--check-multiple] FILE|-";
 
+constexpr const char* kHelp =
+    "Reads a puzzle file (standard input for -) as the game loads it, solves and rates it, and\n"
+    "prints one line of JSON: the verdict, whether a second solution exists (with\n"
+    "--check-multiple), the rating, the first cell the search had to guess, the solution and\n"
+    "the order in which the solver filled the cells.\n"
+    "Exit status: 0 done, 2 bad arguments, a file that is not a puzzle or a failed write.\n";
+
 std::string Pair(int a, int b) {
     return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
 }
@@ -70,6 +77,10 @@ std::string SolvePuzzleFileText(std::string_view fileText, bool checkMultiple, s
 }
 
 int RunSolve(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
+        out << kUsage << "\n\n" << kHelp;
+        return FlushOutput(out, err) ? 0 : 2;
+    }
     bool checkMultiple = false;
     std::string path;
     for (int i = 0; i < argc; ++i) {

@@ -95,17 +95,60 @@ TEST_F(GenerateCommand, ASeedRepeatsTheRunAndNothingIsOverwritten) {
               ReadAll(folder_ / "sudoku-8x8-average-001-2.tsy"));
 }
 
+TEST_F(GenerateCommand, AnyNumberOfJobsGivesTheSamePuzzlesInOrder) {
+    const std::string arguments =
+        "generate --type sudoku --layout 9 --difficulty hard --count 20 "
+        "--seed 5";
+    const ToolRun one = RunTool(arguments + " --jobs 1");
+    const ToolRun four = RunTool(arguments + " --jobs 4");
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    ASSERT_EQ(four.exitCode, 0) << four.err;
+    EXPECT_EQ(one.out, four.out);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 20 * 20);  // 20 lines each
+    // The first puzzle of a seed is the one a single-puzzle run of that seed makes.
+    const ToolRun single = RunTool(arguments.substr(0, arguments.find(" --count")) + " --seed 5");
+    ASSERT_EQ(single.exitCode, 0) << single.err;
+    EXPECT_EQ(one.out.substr(0, single.out.size()), single.out);
+    EXPECT_NE(one.out.substr(single.out.size(), single.out.size()), single.out);
+    // The progress lines count up in order.
+    EXPECT_NE(four.err.find("1/20 puzzles"), std::string::npos) << four.err;
+    EXPECT_LT(four.err.find("19/20 puzzles"), four.err.find("20/20 puzzles")) << four.err;
+
+    // Files too: the same names hold the same puzzles.
+    const fs::path oneFolder = folder_ / "one";
+    const fs::path threeFolder = folder_ / "three";
+    ASSERT_EQ(RunTool("generate --type tridoku --layout 4 --difficulty any --count 7 --seed 12 "
+                      "--jobs 1 --out '" +
+                      oneFolder.string() + "'")
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunTool("generate --type tridoku --layout 4 --difficulty any --count 7 --seed 12 "
+                      "--jobs 3 --out '" +
+                      threeFolder.string() + "'")
+                  .exitCode,
+              0);
+    for (int index = 1; index <= 7; ++index) {
+        const std::string name = "tridoku-4x4-any-00" + std::to_string(index) + ".tsy";
+        EXPECT_EQ(ReadAll(oneFolder / name), ReadAll(threeFolder / name)) << name;
+        EXPECT_FALSE(ReadAll(oneFolder / name).empty()) << name;
+    }
+}
+
 TEST_F(GenerateCommand, ThreeFailedCallsGiveTheGamesMessage) {
     // Every 4x4 Sudoku is solved by singles alone: it is never Difficult.
-    const ToolRun run =
-        RunTool("generate --type sudoku --layout 4 --difficulty difficult --seed 1");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(
-                  "Unable to generate a puzzle that matches the grid size and difficulty you have "
-                  "selected.\n\nPlease choose a different difficulty level and try again.\n"),
-              std::string::npos)
-        << run.err;
+    for (const char* jobs : {"", " --count 5 --jobs 3"}) {
+        const ToolRun run = RunTool(
+            std::string("generate --type sudoku --layout 4 --difficulty difficult --seed 1") +
+            jobs);
+        EXPECT_EQ(run.exitCode, 1) << jobs;
+        EXPECT_EQ(run.out, "") << jobs;
+        EXPECT_NE(
+            run.err.find(
+                "Unable to generate a puzzle that matches the grid size and difficulty you have "
+                "selected.\n\nPlease choose a different difficulty level and try again.\n"),
+            std::string::npos)
+            << run.err;
+    }
 }
 
 TEST_F(GenerateCommand, AFullDiskLeavesNoFileBehindAndFails) {
@@ -144,13 +187,16 @@ TEST_F(GenerateCommand, AFullDiskLeavesNoFileBehindAndFails) {
 }
 
 TEST_F(GenerateCommand, OutputThatCannotBeWrittenIsAFailure) {
-    const ToolRun run =
-        RunTool("generate --type sudoku --layout 4 --difficulty easy --seed 3 > /dev/full");
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("tessaly-cli: cannot write to standard output: No space left on "
-                           "device\n"),
-              std::string::npos)
-        << run.err;
+    for (const char* jobs : {"", " --count 6 --jobs 2"}) {
+        const ToolRun run =
+            RunTool(std::string("generate --type sudoku --layout 4 --difficulty easy --seed 3") +
+                    jobs + " > /dev/full");
+        EXPECT_EQ(run.exitCode, 2) << jobs;
+        EXPECT_NE(run.err.find("tessaly-cli: cannot write to standard output: No space left on "
+                               "device\n"),
+                  std::string::npos)
+            << run.err;
+    }
 }
 
 TEST_F(GenerateCommand, WrongArgumentsGiveTheUsageLine) {
@@ -163,6 +209,8 @@ TEST_F(GenerateCommand, WrongArgumentsGiveTheUsageLine) {
              "generate --type sudoku --layout 9 --difficulty easy --count 0",
              "generate --type sudoku --layout 9 --difficulty easy --seed -4",
              "generate --type sudoku --layout 9 --difficulty easy --count",
+             "generate --type sudoku --layout 9 --difficulty easy --jobs 0",
+             "generate --type sudoku --layout 9 --difficulty easy --jobs many",
          }) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;

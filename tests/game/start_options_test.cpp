@@ -44,6 +44,49 @@ TEST(StartArgumentsTest, ReadsTheTwoOptionsAndRefusesAnythingElse) {
     }
 }
 
+TEST(StartArgumentsTest, ReadsAFileAloneHelpAndVersion) {
+    const struct {
+        QStringList arguments;
+        StartRequest::Kind kind;
+        QString file;
+    } cases[] = {
+        {{"saved game.tsy"}, StartRequest::Kind::File, "saved game.tsy"},
+        {{"--", "-odd.tsy"}, StartRequest::Kind::File, "-odd.tsy"},
+        {{"--puzzle=a.tsy"}, StartRequest::Kind::File, "a.tsy"},
+        {{"--help"}, StartRequest::Kind::Help, ""},
+        {{"-h"}, StartRequest::Kind::Help, ""},
+        {{"--version"}, StartRequest::Kind::Version, ""},
+        {{"-v"}, StartRequest::Kind::Version, ""},
+        {{"--help", "a.tsy"}, StartRequest::Kind::Help, ""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<StartRequest>(parsed))
+            << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(std::get<StartRequest>(parsed).kind, c.kind);
+        EXPECT_EQ(std::get<StartRequest>(parsed).file, c.file);
+    }
+    const QStringList refused[] = {
+        {"a.tsy", "b.tsy"},
+        {"--puzzle", "a.tsy", "b.tsy"},
+        {"--puzzle", "a.tsy", "--puzzle", "b.tsy"},
+        {"--puzzle", "a.tsy", "--generate", "sudoku", "9", "easy"},
+        {"--generate", "sudoku", "9", "easy", "a.tsy"},
+        {"--puzzle", ""},
+    };
+    for (const QStringList& arguments : refused) {
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(std::holds_alternative<QString>(parsed)) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(std::get<QString>(parsed).contains(QLatin1String(kStartUsage)));
+    }
+    EXPECT_TRUE(
+        std::get<QString>(Parse({"--bogus"})).startsWith("tessaly: Unknown option 'bogus'"));
+    const QString help = StartHelpText();
+    for (const char* option : {"--puzzle <FILE>", "--generate <TYPE>", "--help", "--version"}) {
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    }
+}
+
 class StartPuzzleTest : public test::WindowTest {
 protected:
     QString WriteFile(const QByteArray& text) {

@@ -1,6 +1,8 @@
 // Starting on a puzzle given on the command line.
 #include "game/core/start_options.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QFile>
 
 #include <string>
@@ -54,22 +56,63 @@ std::optional<QString> LoadPuzzleFile(GameSession& session, const QString& path)
 
 }  // namespace
 
+// The options of the command line, set up the same way for parsing and for --help.
+struct StartOptionParser {
+    StartOptionParser() {
+        parser.setApplicationDescription(
+            QStringLiteral("Sudoku, Sudoku-X and Tridoku puzzles, made and rated by the game."));
+        parser.addOption(puzzle);
+        parser.addOption(generate);
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("A puzzle file (.tsy) to open."),
+                                     QStringLiteral("[FILE]"));
+    }
+
+    QCommandLineParser parser;
+    QCommandLineOption puzzle{QStringLiteral("puzzle"),
+                              QStringLiteral("Open the puzzle file <FILE>."),
+                              QStringLiteral("FILE")};
+    QCommandLineOption generate{
+        QStringLiteral("generate"),
+        QStringLiteral("Start on a new puzzle from the generator; LAYOUT and DIFFICULTY follow "
+                       "<TYPE>. TYPE is sudoku, sudokux or tridoku; LAYOUT 4, 6, 8, 9, 10, 126, "
+                       "124, 14 or 15 (tridoku 4 or 9); DIFFICULTY easy, average, hard, "
+                       "difficult or any."),
+        QStringLiteral("TYPE")};
+};
+
 std::variant<StartRequest, QString> ParseStartArguments(const QStringList& arguments) {
+    const QString usage = QString::fromLatin1(kStartUsage);
+    StartOptionParser options;
+    QCommandLineParser& parser = options.parser;
+    if (!parser.parse(QStringList{QStringLiteral("tessaly")} + arguments)) {
+        return QStringLiteral("tessaly: %1\n%2").arg(parser.errorText(), usage);
+    }
     StartRequest request;
-    if (arguments.isEmpty()) return request;
-    if (arguments.size() == 2 && arguments[0] == QLatin1String("--puzzle")) {
-        request.kind = StartRequest::Kind::File;
-        request.file = arguments[1];
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        request.kind = StartRequest::Kind::Help;
         return request;
     }
-    if (arguments.size() == 4 && arguments[0] == QLatin1String("--generate")) {
-        const auto type = TypeOfName(arguments[1]);
+    if (parser.isSet(QStringLiteral("version"))) {
+        request.kind = StartRequest::Kind::Version;
+        return request;
+    }
+    const QStringList puzzles = parser.values(options.puzzle);
+    const QStringList types = parser.values(options.generate);
+    const QStringList positional = parser.positionalArguments();
+    if (puzzles.size() + types.size() > 1) return usage;
+    if (types.size() == 1) {
+        // --generate takes three values; the two after TYPE arrive as positional arguments.
+        if (positional.size() != 2) return usage;
+        const auto type = TypeOfName(types[0]);
         bool isNumber = false;
-        const int layout = arguments[2].toInt(&isNumber);
-        const auto difficulty = DifficultyOfName(arguments[3]);
+        const int layout = positional[0].toInt(&isNumber);
+        const auto difficulty = DifficultyOfName(positional[1]);
         if (!type || !isNumber || !TypeHasLayout(*type, static_cast<int16_t>(layout)) ||
             !difficulty) {
-            return QString::fromLatin1(kStartUsage);
+            return usage;
         }
         request.kind = StartRequest::Kind::Generate;
         request.type = *type;
@@ -77,7 +120,17 @@ std::variant<StartRequest, QString> ParseStartArguments(const QStringList& argum
         request.difficulty = *difficulty;
         return request;
     }
-    return QString::fromLatin1(kStartUsage);
+    if (puzzles.size() + positional.size() > 1) return usage;
+    if (puzzles.size() == 1 || positional.size() == 1) {
+        request.kind = StartRequest::Kind::File;
+        request.file = puzzles.isEmpty() ? positional[0] : puzzles[0];
+        if (request.file.isEmpty()) return usage;
+    }
+    return request;
+}
+
+QString StartHelpText() {
+    return StartOptionParser().parser.helpText();
 }
 
 bool PutPuzzleIntoPlay(Main_frm& window, GameSession& session) {
@@ -99,6 +152,8 @@ std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& sessi
                                             const StartRequest& request) {
     switch (request.kind) {
         case StartRequest::Kind::None:
+        case StartRequest::Kind::Help:
+        case StartRequest::Kind::Version:
             return std::nullopt;
         case StartRequest::Kind::File:
             if (auto error = LoadPuzzleFile(session, request.file)) return error;

@@ -1,10 +1,12 @@
-// The program's command line. Without arguments the game starts on the new-game window. Two
-// options put a puzzle on the board at once, to try the board out and to take screenshots:
-//   --puzzle FILE.tsy                    a puzzle file, solved and rated as the game loads one
+// The program's command line. Without arguments the game starts on the new-game window. A puzzle
+// can be put on the board at once, to continue a saved game, to try the board out and to take
+// screenshots:
+//   FILE.tsy or --puzzle FILE.tsy        a puzzle file, solved and rated as the game loads one
 //   --generate TYPE LAYOUT DIFFICULTY    a new puzzle from the generator: TYPE sudoku, sudokux or
 //                                        tridoku; LAYOUT a layout code (4, 6, 8, 9, 10, 126, 124,
 //                                        14, 15; Tridoku 4 or 9); DIFFICULTY easy, average, hard,
 //                                        difficult or any
+//   --help, --version                    print the options or the version and end
 #pragma once
 
 #include <QString>
@@ -22,11 +24,11 @@ namespace tessaly {
 class Main_frm;
 
 inline constexpr const char* kStartUsage =
-    "usage: tessaly [--puzzle FILE.tsy | --generate sudoku|sudokux|tridoku LAYOUT "
-    "easy|average|hard|difficult|any]";
+    "usage: tessaly [FILE.tsy | --puzzle FILE.tsy | --generate sudoku|sudokux|tridoku LAYOUT "
+    "easy|average|hard|difficult|any | --help | --version]";
 
 struct StartRequest {
-    enum class Kind { None, File, Generate };
+    enum class Kind { None, File, Generate, Help, Version };
     Kind kind = Kind::None;
     QString file;
     PuzzleType type = PuzzleType::Sudoku;
@@ -34,8 +36,12 @@ struct StartRequest {
     int16_t difficulty = 0;
 };
 
-// The request of the arguments that follow the program's name, or why they are not one.
+// The request of the arguments that follow the program's name, or why they are not one (the
+// reason and the usage).
 [[nodiscard]] std::variant<StartRequest, QString> ParseStartArguments(const QStringList& arguments);
+
+// The text of --help: the usage line and every option.
+[[nodiscard]] QString StartHelpText();
 
 // Puts the requested puzzle into play on the main window: the board built, every cell given its
 // solution, the clock running. An error message when the puzzle cannot be had; the window is

@@ -1,0 +1,46 @@
+// Many puzzles at once for `tessaly-cli generate`: each made from its own seed on one of several
+// threads, handed back in the order of their numbers, so the output is the same for any number of
+// threads.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/grid_layout.h"
+#include "engine/generator/progress.h"
+
+namespace tessaly::cli {
+
+struct PuzzleBatch {
+    PuzzleType type = PuzzleType::Sudoku;
+    int16_t layout = 0;
+    int16_t difficulty = 0;
+    int count = 1;
+    uint64_t seed = 0;
+    int jobs = 1;  // threads making puzzles; 1 makes them on the calling thread
+};
+
+// The seed of puzzle `index` (from 0) of a batch: the batch's seed itself for the first, so that
+// a one-puzzle run gives what the generator gives for that seed; a well-mixed value of the seed
+// and the index for the others, so no two puzzles share a random stream.
+[[nodiscard]] uint64_t PuzzleSeed(uint64_t seed, int index);
+
+// The text of puzzle `index` of the batch, made as the game makes one (up to three generator
+// runs), or an empty string when it could not be made. `progress` gets the generator's reports.
+[[nodiscard]] std::string MakeBatchPuzzle(const PuzzleBatch& batch, int index,
+                                          const ProgressReporter& progress);
+
+enum class BatchEnd {
+    Done,     // every puzzle was delivered
+    Unmade,   // a puzzle could not be made; those before it were delivered
+    Stopped,  // `deliver` returned false
+};
+
+// Makes the batch's puzzles and calls `deliver(index, text)` on the calling thread for each, in
+// index order, as soon as it and all before it are made. No more than a few puzzles per thread
+// wait to be delivered. `progress` is used only when the batch runs on one thread.
+BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progress,
+                         const std::function<bool(int index, const std::string& text)>& deliver);
+
+}  // namespace tessaly::cli

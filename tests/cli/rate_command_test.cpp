@@ -1,0 +1,148 @@
+// `tessaly-cli rate`, run as the real program: puzzle files and puzzle lines give the same verdict
+// and rating, a bad file or line is reported in its place and the run goes on, usage errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tool_runner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tessaly::testing::RunTool;
+using tessaly::testing::ToolRun;
+
+class RateCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("tessaly-rate-test-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path folder_;
+};
+
+std::string DataFile(const std::string& name) {
+    return std::string(TESSALY_TEST_DATA) + "/solve/" + name;
+}
+
+// The board of a square puzzle file as one line of dot notation.
+std::string DotLine(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string file = text.str();
+    const std::string board = file.substr(file.find("<Board>"), file.find("</Board>"));
+    std::string line;
+    for (std::size_t at = board.find("<Row>"); at != std::string::npos;
+         at = board.find("<Row>", at + 1)) {
+        std::stringstream items(board.substr(at + 5, board.find("</Row>", at) - at - 5));
+        for (std::string item; std::getline(items, item, ',');) {
+            const int n = std::stoi(item);
+            line += n == 0 ? '.' : "0123456789ABCDEF"[n];
+        }
+    }
+    return line;
+}
+
+TEST_F(RateCommand, LinesRateAsTheirFilesDo) {
+    const struct {
+        const char* file;
+        const char* options;
+        const char* verdict;
+    } cases[] = {
+        {"sudoku9_hard.tsy", "", "unique\tHard"},
+        {"sudoku6_easy.tsy", "", "unique\tEasy"},
+        {"sudoku126_average.tsy", "", "unique\tAverage"},
+        {"sudoku124_difficult.tsy", "--layout 124", "unique\tDifficult"},
+        {"sudokux9_difficult.tsy", "--type sudokux", "unique\tDifficult"},
+        {"sudokux15_easy.tsy", "--type sudokux", "unique\tEasy"},
+        {"sudoku9_two_solutions.tsy", "", "multiple\t-"},
+        {"sudoku9_nosolution_search.tsy", "", "unsolvable\t-"},
+        {"sudoku9_clash_row.tsy", "", "unsolvable\t-"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun file = RunTool("rate '" + DataFile(c.file) + "'");
+        EXPECT_EQ(file.exitCode, 0) << c.file << ": " << file.err;
+        EXPECT_EQ(file.out, DataFile(c.file) + "\t" + c.verdict + "\n");
+        const std::string input = Write("line.txt", DotLine(DataFile(c.file)) + "\n");
+        const ToolRun line = RunTool(std::string("rate --lines ") + c.options + " -", input);
+        EXPECT_EQ(line.exitCode, 0) << c.file << ": " << line.err;
+        EXPECT_EQ(line.out, std::string("1\t") + c.verdict + "\n") << c.file;
+    }
+}
+
+TEST_F(RateCommand, ABadLineIsReportedByNumberAndTheRunGoesOn) {
+    const std::string nineByNine = DotLine(DataFile("sudoku9_easy.tsy"));
+    const std::string input =
+        Write("mixed.txt", "# a collection\n" + nineByNine + "\r\n\n" + "12.3\n" +
+                               nineByNine.substr(0, 80) + "G\n" + "1234341221434321\n" +
+                               "11..............\n" + std::string(5000, '.') + "\n" +
+                               "0000000000000000\n" + DotLine(DataFile("sudoku124_easy.tsy")));
+    const ToolRun run = RunTool("rate --lines -", input);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out,
+              "2\tunique\tEasy\n"
+              "4\terror\t4 characters, not the N*N of a grid\n"
+              "5\terror\tcharacter 81 ('G') is not a number of a 9x9 grid\n"
+              "6\tunique\tEasy\n"
+              "7\tunsolvable\t-\n"
+              "8\terror\tlonger than 1024 characters\n"
+              "9\tmultiple\t-\n"
+              // Read as 12x12 in blocks of 6x2, the default for 144 characters.
+              "10\tunsolvable\t-\n");
+    // A layout that does not fit the line is an error for that line only.
+    const std::string fourByFour = Write("four.txt", "1234341221434321\n");
+    const ToolRun wrongLayout = RunTool("rate --lines --layout 9 -", fourByFour);
+    EXPECT_EQ(wrongLayout.exitCode, 1);
+    EXPECT_EQ(wrongLayout.out, "1\terror\t16 characters, not the N*N of a grid of layout 9\n");
+}
+
+TEST_F(RateCommand, EachFileGetsItsLineAndABadOneFailsTheRun) {
+    const std::string missing = (folder_ / "missing.tsy").string();
+    const std::string notAPuzzle = Write("notes.tsy", "not a puzzle");
+    const ToolRun run = RunTool("rate '" + DataFile("sudoku4_easy.tsy") + "' '" + missing + "' '" +
+                                notAPuzzle + "' '" + DataFile("tridoku9_hard.tsy") + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, DataFile("sudoku4_easy.tsy") + "\tunique\tEasy\n" + missing +
+                           "\terror\tcannot open " + missing + ": No such file or directory\n" +
+                           notAPuzzle + "\terror\tInput file is not valid. File not loaded.\n" +
+                           DataFile("tridoku9_hard.tsy") + "\tunique\tHard\n");
+}
+
+TEST_F(RateCommand, OutputThatCannotBeWrittenIsAFailure) {
+    const ToolRun run = RunTool("rate '" + DataFile("sudoku4_easy.tsy") + "' > /dev/full");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("cannot write to standard output"), std::string::npos) << run.err;
+}
+
+TEST_F(RateCommand, WrongArgumentsGiveTheUsageLine) {
+    for (const char* arguments : {
+             "rate",
+             "rate --lines",
+             "rate --lines a.txt",
+             "rate --lines - -",
+             "rate --lines --type tridoku -",
+             "rate --lines --layout 12 -",
+             "rate --lines --layout -",
+             "rate --type sudoku a.tsy",
+             "rate --bogus a.tsy",
+         }) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("usage: tessaly-cli rate", 0), 0u) << arguments << ": " << run.err;
+        EXPECT_EQ(run.out, "") << arguments;
+    }
+}
+
+}  // namespace
