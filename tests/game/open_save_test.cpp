@@ -18,6 +18,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/solver/exact_search.h"
@@ -26,6 +27,7 @@
 #include "game/storage/open_save_commands.h"
 #include "game/storage/puzzle_file.h"
 #include "game/storage/whole_file_write.h"
+#include "game/ui/controls.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/new_game_frm.h"
 #include "tests/game/test_support.h"
@@ -559,6 +561,26 @@ TEST_F(OpenSaveTest, AUniquePuzzleTheLevelLimitCutsOffIsPlayedAsDifficult) {
             EXPECT_NE(Solution(r, c).nNumber, 0) << r << "," << c;
     }
     EXPECT_NE(session.game.puzzle.SolveOrder(81), CellRef{});
+}
+
+TEST_F(OpenSaveTest, TheSolvePictureSettlesACutOffTheSameWay) {
+    // The same Sudoku-X typed in by the player.
+    constexpr std::string_view kTyped =
+        "..147...53............563......9....2.7...49.........35....1....7..6..........6..";
+    StartManualEntry(PuzzleType::SudokuX, 9);
+    for (int i = 0; i < 81; ++i) {
+        if (kTyped[static_cast<std::size_t>(i)] == '.') continue;
+        ClickCell(i / 9 + 1, i % 9 + 1);
+        Type(kTyped[static_cast<std::size_t>(i)]);
+    }
+    DialogScript script({Press(QMessageBox::Ok)});
+    QTest::mouseClick(window->imgReadyToSolve, Qt::LeftButton);
+    EXPECT_EQ(script.Texts(),
+              QStringList{"This puzzle has been rated by the Tessaly solver as 'Difficult'"});
+    EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solve);
+    EXPECT_FALSE(session.game.puzzle.bManualPuzzle);
+    EXPECT_TRUE(Cell(1, 3).IsStartingNumber());
+    EXPECT_NE(Cell(1, 1).Solution(), 0);
 }
 
 TEST_F(OpenSaveTest, AStatusRowOneItemShortStopsAfterTheTimeAndTheNotes) {
