@@ -23,6 +23,7 @@
 
 #include "engine/solver/exact_search.h"
 #include "engine/storage/puzzle_text.h"
+#include "game/board/board_operations.h"
 #include "game/core/start_options.h"
 #include "game/storage/open_save_commands.h"
 #include "game/storage/puzzle_file.h"
@@ -535,6 +536,9 @@ TEST_F(OpenSaveTest, NotSolvableAndSeveralSolutionsKeepTheNumbersInManualEntry) 
     }
     EXPECT_TRUE(seen->shown);
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solved);
+    // That board is now the solution: the player's numbers are not shown as errors.
+    EXPECT_TRUE(IsBoardSolved(window->board));
+    EXPECT_EQ(Solution(1, 3).nNumber, other[2]);
 }
 
 TEST_F(OpenSaveTest, AUniquePuzzleTheLevelLimitCutsOffIsPlayedAsDifficult) {

@@ -35,4 +35,25 @@ bool IsBoardCompleteWithoutClash(const BoardControls& board, const Game& game) {
     return IsCompleteWithoutClash(tables, numbers);
 }
 
+void AdoptShownSolution(BoardControls& board, Puzzle& puzzle) {
+    for (int row = 1; row <= puzzle.Board.Rows(); ++row) {
+        for (int column = 1; column <= puzzle.Board.Columns(); ++column) {
+            BoardCell& cell = puzzle.Board(row, column);
+            if (cell.bIsStartingNumber) continue;
+            if (puzzle.nPuzzleType == PuzzleType::Tridoku) {
+                const TrianglePosition at = TriangleOfBoardRow(row, column);
+                if (sdTriangle* pair = board.ceTriangle(at.index)) {
+                    cell.nNumber = pair->CellValue(at.location);
+                    pair->SetSolution(at.location, cell.nNumber, false);
+                    pair->SetCellValue(at.location, cell.nNumber);
+                }
+            } else if (sdCell* square = board.ceCell(CellIndex(row, column))) {
+                cell.nNumber = square->CellValue();
+                square->SetSolution(cell.nNumber, false);
+                square->SetCellValue(cell.nNumber);
+            }
+        }
+    }
+}
+
 }  // namespace tessaly

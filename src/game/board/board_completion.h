@@ -9,4 +9,8 @@ namespace tessaly {
 
 [[nodiscard]] bool IsBoardCompleteWithoutClash(const BoardControls& board, const Game& game);
 
+// The numbers the cells show become the solution of Board and of every cell, so that a board
+// finished with another of the puzzle's solutions is not shown as wrong afterwards.
+void AdoptShownSolution(BoardControls& board, Puzzle& puzzle);
+
 }  // namespace tessaly

@@ -126,7 +126,12 @@ void Main_frm::imgReadyToSolve_Click() {
 
 void Main_frm::CompleteIfSolvedOtherwise() {
     if (!session.play.bSeveralSolutions || !session.play.bClockRunning) return;
-    if (IsBoardCompleteWithoutClash(board, session.game)) Completion();
+    if (!IsBoardCompleteWithoutClash(board, session.game)) return;
+    if (!IsBoardSolved(board)) {
+        AdoptShownSolution(board, session.game.puzzle);
+        SetCursorFrame(true);
+    }
+    Completion();
 }
 
 }  // namespace tessaly
