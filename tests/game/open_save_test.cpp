@@ -257,15 +257,19 @@ TEST_F(OpenSaveTest, ASavedGameWithItsProgressOpensWhereItWasLeft) {
     // Another game meanwhile, then the saved one opened again.
     StartPuzzle(PuzzleType::SudokuX, 6, 2);
     {
-        DialogScript script({TypePath(saved,
-                                      [](QFileDialog& dialog) {
-                                          EXPECT_EQ(dialog.windowTitle(),
-                                                    "Please select the file to load the puzzle "
-                                                    "from...");
-                                          EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-                                          EXPECT_EQ(dialog.defaultSuffix(), "sud");
-                                      }),
-                             Press(QMessageBox::Ok), Press(QMessageBox::Yes)});
+        DialogScript script(
+            {TypePath(saved,
+                      [](QFileDialog& dialog) {
+                          EXPECT_EQ(dialog.windowTitle(),
+                                    "Please select the file to load the puzzle "
+                                    "from...");
+                          EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+                          EXPECT_EQ(
+                              dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+                              "*.tsy");
+                          EXPECT_EQ(dialog.defaultSuffix(), "sud");
+                      }),
+             Press(QMessageBox::Ok), Press(QMessageBox::Yes)});
         Choose(window->mnuOpen);
         ASSERT_EQ(script.Texts().size(), 3) << script.Texts().join('|').toStdString();
         EXPECT_TRUE(
