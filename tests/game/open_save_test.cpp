@@ -557,11 +557,16 @@ TEST_F(OpenSaveTest, AUniquePuzzleTheLevelLimitCutsOffIsPlayedAsDifficult) {
         text += "<Row>" + row + "</Row>";
     text += "</Board></SudokuPuzzle>";
     WriteText(Path("deep.tsy"), text);
-    DialogScript script({Press(QMessageBox::Ok)});
+    ScreenMode modeWhileRated = ScreenMode::NoPuzzle;
+    DialogScript script({[&](QWidget* modal) {
+        modeWhileRated = session.play.sResumeMode.value_or(ScreenMode::NoPuzzle);
+        Press(QMessageBox::Ok)(modal);
+    }});
     PlayWindow view = window->PlayView();
     OpenPuzzleFile(view, session, Path("deep.tsy"));
     EXPECT_EQ(script.Texts(),
               QStringList{"This puzzle has been rated by the Tessaly solver as 'Difficult'"});
+    EXPECT_EQ(modeWhileRated, ScreenMode::Pause);  // the board is hidden while it is rated
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solve);
     EXPECT_FALSE(session.play.bSeveralSolutions);
     for (int r = 1; r <= 9; ++r) {
