@@ -21,11 +21,13 @@
 #include "game/board/board_geometry.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
+#include "game/core/play_clock.h"
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_frm.h"
 #include "game/storage/settings_frm.h"
+#include "game/storage/open_save_commands.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
 
@@ -34,7 +36,6 @@ namespace tessaly {
 namespace {
 
 constexpr int32_t kBoardBackground = 0x404040;  // dark grey
-constexpr const char* kUnbuiltCommand = "unbuiltCommand";
 
 QFont ArialFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -228,6 +229,8 @@ void Main_frm::CreateMenus() {
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
     on(mnuSettings, &Main_frm::mnuSettings_Click);
     on(mnuPrint, &Main_frm::mnuPrint_Click);
+    on(mnuOpen, &Main_frm::mnuOpen_Click);
+    on(mnuSave, &Main_frm::mnuSave_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
     on(mnuRestart, &Main_frm::mnuRestart_Click);
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
@@ -239,16 +242,6 @@ void Main_frm::CreateMenus() {
     on(mnuCheckForUpdate, &Main_frm::mnuCheckForUpdate_Click);
     on(mnuHelpHelp, &Main_frm::mnuHelpHelp_Click);
     on(mnuAbout, &Main_frm::mnuAbout_Click);
-
-    // The windows these commands open are not part of the game yet; their items stay disabled.
-    for (QAction* unbuilt : {mnuOpen, mnuSave}) {
-        unbuilt->setProperty(kUnbuiltCommand, true);
-        unbuilt->setEnabled(false);
-    }
-}
-
-void Main_frm::EnableCommand(QAction* item, bool enabled) {
-    item->setEnabled(enabled && !item->property(kUnbuiltCommand).toBool());
 }
 
 void Main_frm::PlaceNumberButton(int n, bool raised) {
@@ -335,6 +328,28 @@ void Main_frm::mnuSettings_Click() {
 
 void Main_frm::mnuPrint_Click() {
     PrintBoard(*this);
+void Main_frm::mnuOpen_Click() {
+    RunWindowCommand([this] {
+        PlayWindow view = PlayView();
+        OpenSavedGame(view, session);
+    });
+}
+
+void Main_frm::mnuSave_Click() {
+    RunWindowCommand([this] { SaveThisGame(this, board, session); });
+}
+
+PlayWindow Main_frm::PlayView() {
+    PlayWindow view;
+    view.owner = this;
+    view.board = &board;
+    view.BuildBoard = [this] { BuildBoard(); };
+    view.SetScreenMode = [this](ScreenMode mode) { SetScreenMode(mode); };
+    view.SetCurrentNumber = [this](int16_t n) { SetCurrentNumber(n); };
+    view.ResetGridCursor = [this] { ResetGridCursor(); };
+    // The new time shows at once and the next tick comes a whole second later.
+    view.ShowElapsedTime = [this] { SetElapsedTime(session.play.dElapsedTime); };
+    return view;
 }
 
 void Main_frm::mnuExit_Click() {

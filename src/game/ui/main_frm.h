@@ -17,6 +17,7 @@
 #include "game/board/board_geometry.h"
 #include "game/board/control_array.h"
 #include "game/core/game_session.h"
+#include "game/core/play_window.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
 #include "game/core/zoom.h"
@@ -76,6 +77,8 @@ public:
 
     // The first showing of the window: "NoPuzzle", current number 1, shown, centred.
     void ShowForFirstTime();
+    // This window as the game operations see it.
+    [[nodiscard]] PlayWindow PlayView();
 
     // Zoom (main_frm_zoom.cpp): one factor multiplies every twip value of the client area's
     // controls and fonts; the factor follows the window's size, and the content stands centred.
@@ -111,6 +114,8 @@ public:
     void mnuHallOfFame_Click();
     void mnuSettings_Click();
     void mnuPrint_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
     void mnuExit_Click();
     void mnuRestart_Click();
     void mnuShowErrors_Click();
@@ -195,8 +200,6 @@ private:
     void CreateMenus();
     void PlaceProgressBar();
     void PlaceNumberButton(int n, bool raised);
-    // Enables a menu item as the mode asks, unless its command is not part of the game yet.
-    void EnableCommand(QAction* item, bool enabled);
     void ApplyMode(ScreenMode mode);
     // Pen or pencil entry of the current number on the cursor cell.
     void EnterOnCurrentCell();
@@ -207,6 +210,8 @@ private:
     // It runs once per puzzle: a board that is already solved (by the player or by Solve Puzzle)
     // is not finished again.
     void Completion();
+    // A puzzle accepted with several solutions ends when the board is full without a clash.
+    void CompleteIfSolvedOtherwise();
     [[nodiscard]] bool AskYesNo(const QString& question);
     [[nodiscard]] bool IsPaused() const;
 

@@ -146,11 +146,11 @@ void Main_frm::ApplyMode(ScreenMode mode) {
     if (layout.helpItems) {
         for (QAction* item : {mnuShowErrors, mnuShowHint, mnuRestart, mnuSolvePuzzle,
                               mnuSolveOneCell, mnuShowCellNotes}) {
-            EnableCommand(item, *layout.helpItems);
+            item->setEnabled(*layout.helpItems);
         }
     }
-    if (layout.save) EnableCommand(mnuSave, *layout.save);
-    if (layout.open) EnableCommand(mnuOpen, *layout.open);
+    if (layout.save) mnuSave->setEnabled(*layout.save);
+    if (layout.open) mnuOpen->setEnabled(*layout.open);
     if (layout.numberButtons != NumberButtons::Unchanged) {
         const int n = session.game.layout.nMaxNumber;
         for (const auto& [number, button] : lblCurrentNum) {
