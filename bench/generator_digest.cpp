@@ -3,7 +3,9 @@
 // GeneratePuzzle calls for two puzzles in a row, hashing every status text (one verdict per
 // trial), the trial counts and the puzzle file text of each call's board. Prints one line per
 // combination and seed; two builds agree when their outputs are the same.
-// Usage: generator_digest [FIRST_SEED [LAST_SEED]] (default 1 20)
+// With --cross-check, every trial also runs the game's solver, and the first trial on which the
+// two solvers disagree stops the run (exit status 1).
+// Usage: generator_digest [FIRST_SEED [LAST_SEED [--cross-check]]] (default 1 20)
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,8 @@ struct Digest {
 int main(int argc, char** argv) {
     const int first = argc > 1 ? std::atoi(argv[1]) : 1;
     const int last = argc > 2 ? std::atoi(argv[2]) : 20;
+    const bool crossCheck = argc > 3 && std::string(argv[3]) == "--cross-check";
+    int64_t compared = 0;
     for (const PuzzleType type : {PuzzleType::Sudoku, PuzzleType::SudokuX, PuzzleType::Tridoku}) {
         for (const int16_t code : kLayoutCodes) {
             if (!TypeHasLayout(type, code)) continue;
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
                     Game game;
                     game.random.Seed(static_cast<uint64_t>(seed));
                     game.puzzle.nPuzzleType = type;
+                    game.generator.bCrossCheck = crossCheck;
                     Digest trace;   // every status text and trial count
                     Digest boards;  // the file text of every call's board
                     ProgressReporter progress;
@@ -57,6 +62,13 @@ int main(int argc, char** argv) {
                         bool ok = false;
                         for (int call = 0; call < kGenerateCallsPerPuzzle && !ok; ++call) {
                             ok = GeneratePuzzle(game, code, difficulty, progress);
+                            if (!game.generator.sDisagreement.empty()) {
+                                std::printf("%s %s seed %d: %s\n",
+                                            DifficultyName(difficulty).c_str(),
+                                            PuzzleTypeName(type).c_str(), seed,
+                                            game.generator.sDisagreement.c_str());
+                                return 1;
+                            }
                             trials += game.generator.nTrialCount;
                             trace.Add(std::to_string(game.generator.nTrialCount));
                             boards.Add(WritePuzzleText(game.puzzle.nPuzzleType, game.layout,
@@ -70,9 +82,11 @@ int main(int argc, char** argv) {
                                 static_cast<unsigned long long>(trace.value),
                                 static_cast<unsigned long long>(boards.value));
                     std::fflush(stdout);
+                    compared += game.generator.nTrialsCompared;
                 }
             }
         }
     }
+    if (crossCheck) std::printf("%lld trials cross-checked\n", static_cast<long long>(compared));
     return 0;
 }
