@@ -29,6 +29,19 @@ bool IsPlaced(const VerdictLevel& l, int cell) {
     return (l.placed[Index(Word(cell))] & Bit(cell)) != 0;
 }
 
+// Set bits of a 16-bit mask, from a table of the counts of every byte: fewer instructions than
+// counting in the register where the target has no counting instruction of its own.
+constexpr std::array<uint8_t, 256> kByteBits = [] {
+    std::array<uint8_t, 256> bits{};
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        bits[i] = static_cast<uint8_t>((i & 1) + bits[i / 2]);
+    return bits;
+}();
+
+int Bits(uint32_t mask) {
+    return kByteBits[mask & 0xFF] + kByteBits[(mask >> 8) & 0xFF];
+}
+
 bool IsSingle(uint16_t mask) {
     return mask != 0 && (mask & (mask - 1)) == 0;
 }
@@ -113,35 +126,58 @@ void PlaceNakedSingles(VerdictSolver& v) {
     }
 }
 
-// The search's hidden-singles pass. Its own pass goes on after a contradiction, which changes
-// nothing anyone looks at: the level is dead. This one stops there.
+// The next unit at or after `from` whose bit is set in `due`, or -1. The passes read their due
+// set afresh for every unit, since their own placements add units to it.
+int NextDueUnit(uint64_t due, int from) {
+    const uint64_t rest = from < 64 ? due & (~uint64_t{0} << from) : 0;
+    return rest == 0 ? -1 : std::countr_zero(rest);
+}
+
+// The members' candidates folded into the numbers placed in the unit, the numbers some
+// unplaced member holds, and those that two or more unplaced members hold.
+struct UnitFold {
+    uint16_t placed = 0;
+    uint16_t once = 0;
+    uint16_t twice = 0;
+
+    void Load(const VerdictLevel& l, const std::array<int16_t, 15>& members, int n) {
+        uint32_t p = 0, o = 0, t = 0;
+        for (int slot = 0; slot < n; ++slot) {
+            const int cell = members[Index(slot)];
+            const uint32_t m = l.mask[Index(cell)];
+            // all ones for a placed member, without a branch the data would make unpredictable
+            const uint32_t isPlaced =
+                0u - static_cast<uint32_t>((l.placed[Index(Word(cell))] >> (cell & 63)) & 1);
+            p |= m & isPlaced;
+            const uint32_t open = m & ~isPlaced;
+            t |= o & open;
+            o |= open;
+        }
+        placed = static_cast<uint16_t>(p);
+        once = static_cast<uint16_t>(o);
+        twice = static_cast<uint16_t>(t);
+    }
+};
+
+// The search's hidden-singles pass: units in order, and within a unit the numbers in ascending
+// order, each looked at after the placements for the numbers before it. Its own pass goes on
+// after a contradiction, which changes nothing anyone looks at: the level is dead. This one
+// stops there.
 void PlaceHiddenSingles(VerdictSolver& v) {
     VerdictLevel& l = v.levels[Index(v.nLevel)];
-    for (int u = 0; u < v.units; ++u) {
-        const uint64_t unitBit = uint64_t{1} << u;
-        if ((l.hiddenSinglesDue & unitBit) == 0) continue;
-        l.hiddenSinglesDue &= ~unitBit;
+    UnitFold fold;
+    for (int u = NextDueUnit(l.hiddenSinglesDue, 0); u >= 0 && u < v.units;
+         u = NextDueUnit(l.hiddenSinglesDue, u + 1)) {
+        l.hiddenSinglesDue &= ~(uint64_t{1} << u);
         const auto& members = v.unitMembers[Index(u)];
-        bool stale = true;
-        uint16_t placedBits = 0, once = 0, twice = 0;
-        for (int number = 1; number <= v.n; ++number) {
-            if (stale) {
-                placedBits = once = twice = 0;
-                for (int slot = 0; slot < v.n; ++slot) {
-                    const int cell = members[Index(slot)];
-                    const uint16_t m = l.mask[Index(cell)];
-                    if (IsPlaced(l, cell)) {
-                        placedBits = static_cast<uint16_t>(placedBits | m);
-                    } else {
-                        twice = static_cast<uint16_t>(twice | (once & m));
-                        once = static_cast<uint16_t>(once | m);
-                    }
-                }
-                stale = false;
-            }
-            const auto bit = static_cast<uint16_t>(NumberToBit(number));
-            if ((placedBits & bit) != 0 || (twice & bit) != 0) continue;
-            if ((once & bit) == 0) {
+        uint32_t from = v.allCandidates;  // the numbers still to look at
+        for (;;) {
+            fold.Load(l, members, v.n);
+            // A number with nothing to do is placed in the unit or held twice.
+            const uint32_t act = from & ~static_cast<uint32_t>(fold.placed | fold.twice);
+            if (act == 0) break;
+            const auto bit = static_cast<uint16_t>(act & (0u - act));
+            if ((fold.once & bit) == 0) {
                 l.bContradiction = true;
                 return;
             }
@@ -151,7 +187,7 @@ void PlaceHiddenSingles(VerdictSolver& v) {
                 ++slot;
             PlaceNumber(v, l, members[Index(slot)], bit);
             if (l.bContradiction) return;
-            stale = true;
+            from &= ~((uint32_t{bit} << 1) - 1);  // the numbers above this one
         }
     }
 }
@@ -161,12 +197,13 @@ struct LoadedUnit {
     uint32_t placed = 0;  // bit per slot
 
     void Load(const VerdictLevel& l, const std::array<int16_t, 15>& members, int n) {
-        placed = 0;
+        uint32_t p = 0;
         for (int slot = 0; slot < n; ++slot) {
             const int cell = members[Index(slot)];
             mask[Index(slot)] = l.mask[Index(cell)];
-            if (IsPlaced(l, cell)) placed |= 1u << slot;
+            p |= static_cast<uint32_t>((l.placed[Index(Word(cell))] >> (cell & 63)) & 1) << slot;
         }
+        placed = p;
     }
 };
 
@@ -176,21 +213,27 @@ bool EliminateNakedSets(VerdictSolver& v) {
     VerdictLevel& l = v.levels[Index(v.nLevel)];
     bool changed = false;
     LoadedUnit unit;
-    for (int u = 0; u < v.units; ++u) {
-        const uint64_t unitBit = uint64_t{1} << u;
-        if ((l.nakedSetsDue & unitBit) == 0) continue;
-        l.nakedSetsDue &= ~unitBit;
+    for (int u = NextDueUnit(l.nakedSetsDue, 0); u >= 0 && u < v.units;
+         u = NextDueUnit(l.nakedSetsDue, u + 1)) {
+        l.nakedSetsDue &= ~(uint64_t{1} << u);
         if (l.unplaced[Index(u)] == 0) continue;
         const auto& members = v.unitMembers[Index(u)];
-        const int remaining = CountBits(l.unplaced[Index(u)]);
+        const int remaining = Bits(l.unplaced[Index(u)]);
         unit.Load(l, members, v.n);
         for (int j = 0; j < v.n; ++j) {
             if ((unit.placed & (1u << j)) != 0) continue;
             const uint16_t m = unit.mask[Index(j)];
-            const int k = CountBits(m);
-            if (k == remaining) continue;
+            // An empty set takes nothing from anyone: the pass changes nothing for it.
+            if (m == 0) continue;
+            // The member itself is inside its own set; most sets hold nobody else, and then
+            // only a single candidate could be a set of one, which is settled without counting.
             const uint32_t inside = LanesInside(unit.mask, m);
-            if (CountBits(static_cast<int>(inside)) != k) continue;
+            if ((inside & (inside - 1)) == 0) {
+                if (!IsSingle(m) || remaining == 1) continue;
+            } else {
+                const int k = Bits(m);
+                if (k == remaining || Bits(inside) != k) continue;
+            }
 
             for (int slot = 0; slot < v.n; ++slot) {
                 if ((inside & (1u << slot)) != 0) continue;
@@ -255,13 +298,19 @@ void BranchOnCell(VerdictSolver& v) {
     VerdictLevel& l = v.levels[Index(v.nLevel)];
     int cell = -1;
     int best = v.n + 1;
-    for (int c = 0; c < v.cells; ++c) {
-        if (IsPlaced(l, c)) continue;
-        const int k = CountBits(l.mask[Index(c)]);
-        if (k < best) {
-            cell = c;
-            best = k;
-            if (k == 2) break;
+    for (int w = 0; w < kCellWords && best != 2; ++w) {
+        const int base = w * 64;
+        if (base >= v.cells) break;
+        uint64_t open = ~l.placed[Index(w)];
+        if (v.cells - base < 64) open &= (uint64_t{1} << (v.cells - base)) - 1;
+        for (; open != 0; open &= open - 1) {
+            const int c = base + std::countr_zero(open);
+            const int k = Bits(l.mask[Index(c)]);
+            if (k < best) {
+                cell = c;
+                best = k;
+                if (k == 2) break;
+            }
         }
     }
     if (best < 2) {
