@@ -38,4 +38,56 @@ using UnitLanes = std::array<uint16_t, 16>;
 #endif
 }
 
+// One bit per lane that holds a naked set: a lane with k candidates (k not 0 and not
+// `remaining`) such that exactly k non-empty lanes, itself included, lie inside it. Placed
+// members are the caller's to leave out.
+[[nodiscard]] inline uint32_t NakedSetLanes(const UnitLanes& lanes, int n, int remaining) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data()));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data() + 8));
+    // count[j] = lanes i, not empty, with lane i inside lane j (subtracting the all-ones compares)
+    __m128i countLow = zero, countHigh = zero;
+    for (int i = 0; i < n; ++i) {
+        const uint16_t lane = lanes[static_cast<std::size_t>(i)];
+        if (lane == 0) continue;
+        const __m128i member = _mm_set1_epi16(static_cast<short>(lane));
+        countLow = _mm_sub_epi16(countLow, _mm_cmpeq_epi16(_mm_andnot_si128(low, member), zero));
+        countHigh = _mm_sub_epi16(countHigh, _mm_cmpeq_epi16(_mm_andnot_si128(high, member), zero));
+    }
+    // k[j], the candidates of lane j, counted within each 16-bit lane
+    const auto bitCount = [](__m128i x) {
+        const __m128i fives = _mm_set1_epi16(0x5555), threes = _mm_set1_epi16(0x3333);
+        const __m128i nibbles = _mm_set1_epi16(0x0F0F), low5 = _mm_set1_epi16(0x1F);
+        x = _mm_sub_epi16(x, _mm_and_si128(_mm_srli_epi16(x, 1), fives));
+        x = _mm_add_epi16(_mm_and_si128(x, threes), _mm_and_si128(_mm_srli_epi16(x, 2), threes));
+        x = _mm_and_si128(_mm_add_epi16(x, _mm_srli_epi16(x, 4)), nibbles);
+        return _mm_and_si128(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), low5);
+    };
+    const __m128i kLow = bitCount(low), kHigh = bitCount(high);
+    const __m128i rest = _mm_set1_epi16(static_cast<short>(remaining));
+    const auto holds = [&](__m128i lane, __m128i k, __m128i count) {
+        const __m128i empty = _mm_or_si128(_mm_cmpeq_epi16(lane, zero), _mm_cmpeq_epi16(k, rest));
+        return _mm_andnot_si128(empty, _mm_cmpeq_epi16(count, k));
+    };
+    return static_cast<uint32_t>(_mm_movemask_epi8(
+        _mm_packs_epi16(holds(low, kLow, countLow), holds(high, kHigh, countHigh))));
+#else
+    uint32_t sets = 0;
+    for (int j = 0; j < n; ++j) {
+        const uint16_t m = lanes[static_cast<std::size_t>(j)];
+        if (m == 0) continue;
+        int k = 0;
+        for (uint32_t rest = m; rest != 0; rest &= rest - 1)
+            ++k;
+        if (k == remaining) continue;
+        int count = 0;
+        for (uint32_t inside = LanesInside(lanes, m); inside != 0; inside &= inside - 1)
+            ++count;
+        if (count == k) sets |= 1u << j;
+    }
+    return sets;
+#endif
+}
+
 }  // namespace tessaly

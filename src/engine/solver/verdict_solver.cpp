@@ -220,21 +220,15 @@ bool EliminateNakedSets(VerdictSolver& v) {
         const auto& members = v.unitMembers[Index(u)];
         const int remaining = Bits(l.unplaced[Index(u)]);
         unit.Load(l, members, v.n);
-        for (int j = 0; j < v.n; ++j) {
-            if ((unit.placed & (1u << j)) != 0) continue;
+        // The sets of the unit as it stands, all at once; they are found again, for the
+        // members after the one being worked on, whenever that one changes the unit.
+        uint32_t sets = NakedSetLanes(unit.mask, v.n, remaining) & ~unit.placed;
+        while (sets != 0) {
+            const int j = std::countr_zero(sets);
+            sets &= sets - 1;
             const uint16_t m = unit.mask[Index(j)];
-            // An empty set takes nothing from anyone: the pass changes nothing for it.
-            if (m == 0) continue;
-            // The member itself is inside its own set; most sets hold nobody else, and then
-            // only a single candidate could be a set of one, which is settled without counting.
             const uint32_t inside = LanesInside(unit.mask, m);
-            if ((inside & (inside - 1)) == 0) {
-                if (!IsSingle(m) || remaining == 1) continue;
-            } else {
-                const int k = Bits(m);
-                if (k == remaining || Bits(inside) != k) continue;
-            }
-
+            bool unitChanged = false;
             for (int slot = 0; slot < v.n; ++slot) {
                 if ((inside & (1u << slot)) != 0) continue;
                 const int member = members[Index(slot)];
@@ -264,6 +258,10 @@ bool EliminateNakedSets(VerdictSolver& v) {
                     MarkChanged(l, v.cellUnitBits[Index(member)]);
                 }
                 changed = true;
+                unitChanged = true;
+            }
+            if (unitChanged) {
+                sets = NakedSetLanes(unit.mask, v.n, remaining) & ~unit.placed & ~((2u << j) - 1);
             }
         }
     }
