@@ -140,8 +140,22 @@ struct UnitFold {
     uint16_t once = 0;
     uint16_t twice = 0;
 
-    void Load(const VerdictLevel& l, const std::array<int16_t, 15>& members, int n) {
+    void Load(const VerdictLevel& l, int u, const std::array<int16_t, 15>& members, int n) {
         uint32_t p = 0, o = 0, t = 0;
+        if (!l.bPlacedEmptied) {
+            // A placed member's mask is the bit of its number, which the unplaced mask lacks:
+            // folding it in with the open members changes nothing for the numbers not placed.
+            p = static_cast<uint32_t>(~l.unplaced[Index(u)]);
+            for (int slot = 0; slot < n; ++slot) {
+                const uint32_t m = l.mask[Index(members[Index(slot)])];
+                t |= o & m;
+                o |= m;
+            }
+            placed = static_cast<uint16_t>(p);
+            once = static_cast<uint16_t>(o);
+            twice = static_cast<uint16_t>(t);
+            return;
+        }
         for (int slot = 0; slot < n; ++slot) {
             const int cell = members[Index(slot)];
             const uint32_t m = l.mask[Index(cell)];
@@ -172,7 +186,7 @@ void PlaceHiddenSingles(VerdictSolver& v) {
         const auto& members = v.unitMembers[Index(u)];
         uint32_t from = v.allCandidates;  // the numbers still to look at
         for (;;) {
-            fold.Load(l, members, v.n);
+            fold.Load(l, u, members, v.n);
             // A number with nothing to do is placed in the unit or held twice.
             const uint32_t act = from & ~static_cast<uint32_t>(fold.placed | fold.twice);
             if (act == 0) break;
@@ -253,6 +267,7 @@ bool EliminateNakedSets(VerdictSolver& v) {
                     // A member the pass's own placements fixed to a number of the set, or
                     // narrowed into the set, is left with no candidate, as the search's pass
                     // leaves it.
+                    if (reduced == 0 && IsPlaced(l, member)) l.bPlacedEmptied = true;
                     l.mask[Index(member)] = reduced;
                     unit.mask[Index(slot)] = reduced;
                     MarkChanged(l, v.cellUnitBits[Index(member)]);
@@ -374,6 +389,7 @@ void LoadVerdictBoard(VerdictSolver& v, const Grid1<BoardCell>& board) {
     l.bContradiction = false;
     l.nPendingCell = kEmptySlot;
     l.nPendingBit = 0;
+    l.bPlacedEmptied = false;
     MarkChanged(l, ~uint64_t{0});
     l.placed = {};
     l.voids = {};

@@ -48,6 +48,9 @@ struct VerdictLevel {
     bool bContradiction = false;
     // A branch's placement on this waiting level, made when the search reaches it; -1 when none.
     int16_t nPendingCell = kEmptySlot;
+    // Set once a naked-set pass leaves a placed cell with no candidate; until then the numbers
+    // placed in a unit are exactly those its unplaced mask lacks.
+    bool bPlacedEmptied = false;
     uint16_t nPendingBit = 0;
     // As in the solver's levels: units whose members changed since a pass last looked.
     uint64_t hiddenSinglesDue = 0;
