@@ -170,7 +170,7 @@ TEST(UnitLanes, InsideAndNakedSetsMatchTheirDefinitions) {
             }
             ASSERT_EQ(LanesInside(lanes, m), inside) << "round " << round << " lane " << j;
             const int k = CountBits(m);
-            if (m != 0 && k != remaining && CountBits(static_cast<int>(inside)) == k) {
+            if (k >= 2 && k != remaining && CountBits(static_cast<int>(inside)) == k) {
                 expectedSets |= 1u << j;
             }
         }

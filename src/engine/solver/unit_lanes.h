@@ -38,9 +38,9 @@ using UnitLanes = std::array<uint16_t, 16>;
 #endif
 }
 
-// One bit per lane that holds a naked set: a lane with k candidates (k not 0 and not
-// `remaining`) such that exactly k non-empty lanes, itself included, lie inside it. Placed
-// members are the caller's to leave out.
+// One bit per lane that holds a naked set of two or more: a lane with k candidates (k at least
+// 2 and not `remaining`) such that exactly k non-empty lanes, itself included, lie inside it.
+// A set of one would be a member with a single candidate, which the solver has placed already.
 [[nodiscard]] inline uint32_t NakedSetLanes(const UnitLanes& lanes, int n, int remaining) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -66,21 +66,23 @@ using UnitLanes = std::array<uint16_t, 16>;
     };
     const __m128i kLow = bitCount(low), kHigh = bitCount(high);
     const __m128i rest = _mm_set1_epi16(static_cast<short>(remaining));
-    const auto holds = [&](__m128i lane, __m128i k, __m128i count) {
-        const __m128i empty = _mm_or_si128(_mm_cmpeq_epi16(lane, zero), _mm_cmpeq_epi16(k, rest));
-        return _mm_andnot_si128(empty, _mm_cmpeq_epi16(count, k));
+    const __m128i one = _mm_set1_epi16(1);
+    const auto holds = [&](__m128i k, __m128i count) {
+        const __m128i excluded =
+            _mm_or_si128(_mm_cmpgt_epi16(one, k) /* k < 2 */,
+                         _mm_or_si128(_mm_cmpeq_epi16(k, one), _mm_cmpeq_epi16(k, rest)));
+        return _mm_andnot_si128(excluded, _mm_cmpeq_epi16(count, k));
     };
-    return static_cast<uint32_t>(_mm_movemask_epi8(
-        _mm_packs_epi16(holds(low, kLow, countLow), holds(high, kHigh, countHigh))));
+    return static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_packs_epi16(holds(kLow, countLow), holds(kHigh, countHigh))));
 #else
     uint32_t sets = 0;
     for (int j = 0; j < n; ++j) {
         const uint16_t m = lanes[static_cast<std::size_t>(j)];
-        if (m == 0) continue;
         int k = 0;
         for (uint32_t rest = m; rest != 0; rest &= rest - 1)
             ++k;
-        if (k == remaining) continue;
+        if (k < 2 || k == remaining) continue;
         int count = 0;
         for (uint32_t inside = LanesInside(lanes, m); inside != 0; inside &= inside - 1)
             ++count;

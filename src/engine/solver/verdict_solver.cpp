@@ -87,7 +87,7 @@ void Propagate(VerdictSolver& v, VerdictLevel& l) {
         const uint16_t bit = l.mask[Index(cell)];
         CellSet& holders = l.holders[Index(NumberIndex(bit))];
         const CellSet& peers = v.peers[Index(cell)];
-        for (int w = 0; w < kCellWords; ++w) {
+        for (int w = 0; w < v.words; ++w) {
             uint64_t hit = holders[Index(w)] & peers[Index(w)];
             holders[Index(w)] &= ~hit;
             while (hit != 0) {
@@ -208,16 +208,10 @@ void PlaceHiddenSingles(VerdictSolver& v) {
 
 struct LoadedUnit {
     UnitLanes mask{};
-    uint32_t placed = 0;  // bit per slot
 
     void Load(const VerdictLevel& l, const std::array<int16_t, 15>& members, int n) {
-        uint32_t p = 0;
-        for (int slot = 0; slot < n; ++slot) {
-            const int cell = members[Index(slot)];
-            mask[Index(slot)] = l.mask[Index(cell)];
-            p |= static_cast<uint32_t>((l.placed[Index(Word(cell))] >> (cell & 63)) & 1) << slot;
-        }
-        placed = p;
+        for (int slot = 0; slot < n; ++slot)
+            mask[Index(slot)] = l.mask[Index(members[Index(slot)])];
     }
 };
 
@@ -230,13 +224,17 @@ bool EliminateNakedSets(VerdictSolver& v) {
     for (int u = NextDueUnit(l.nakedSetsDue, 0); u >= 0 && u < v.units;
          u = NextDueUnit(l.nakedSetsDue, u + 1)) {
         l.nakedSetsDue &= ~(uint64_t{1} << u);
-        if (l.unplaced[Index(u)] == 0) continue;
-        const auto& members = v.unitMembers[Index(u)];
+        // An open member holds only numbers still to place in the unit, and at least two of
+        // them: with two or fewer left, no open member's candidates make a set smaller than
+        // the whole, and a set of nothing (a member left with no candidate) takes nothing.
         const int remaining = Bits(l.unplaced[Index(u)]);
+        if (remaining <= 2) continue;
+        const auto& members = v.unitMembers[Index(u)];
         unit.Load(l, members, v.n);
         // The sets of the unit as it stands, all at once; they are found again, for the
-        // members after the one being worked on, whenever that one changes the unit.
-        uint32_t sets = NakedSetLanes(unit.mask, v.n, remaining) & ~unit.placed;
+        // members after the one being worked on, whenever that one changes the unit. Placed
+        // members hold one candidate or none, so no set of two or more is theirs.
+        uint32_t sets = NakedSetLanes(unit.mask, v.n, remaining);
         while (sets != 0) {
             const int j = std::countr_zero(sets);
             sets &= sets - 1;
@@ -276,7 +274,7 @@ bool EliminateNakedSets(VerdictSolver& v) {
                 unitChanged = true;
             }
             if (unitChanged) {
-                sets = NakedSetLanes(unit.mask, v.n, remaining) & ~unit.placed & ~((2u << j) - 1);
+                sets = NakedSetLanes(unit.mask, v.n, remaining) & ~((2u << j) - 1);
             }
         }
     }
@@ -362,6 +360,7 @@ void BuildVerdictTables(VerdictSolver& v, const UnitTables& tables) {
     v.layoutCode = tables.layoutCode;
     v.n = tables.n;
     v.cells = tables.cells;
+    v.words = (tables.cells + 63) / 64;
     v.units = tables.units;
     v.allCandidates = static_cast<uint16_t>((1u << tables.n) - 1);
     v.unitMembers = tables.unitMembers;

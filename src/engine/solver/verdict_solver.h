@@ -74,8 +74,8 @@ struct VerdictSolver {
     int16_t layoutCode = 0;  // 0 until built
     int n = 0;
     int cells = 0;
+    int words = 0;  // the words of a cell set that hold cells
     int units = 0;
-    int columns = 0;
     uint16_t allCandidates = 0;
     std::vector<std::array<int16_t, 15>> unitMembers;
     std::vector<std::array<int16_t, kMaxUnitSlots>> cellUnits;
