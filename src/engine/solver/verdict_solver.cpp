@@ -206,21 +206,12 @@ void PlaceHiddenSingles(VerdictSolver& v) {
     }
 }
 
-struct LoadedUnit {
-    UnitLanes mask{};
-
-    void Load(const VerdictLevel& l, const std::array<int16_t, 15>& members, int n) {
-        for (int slot = 0; slot < n; ++slot)
-            mask[Index(slot)] = l.mask[Index(members[Index(slot)])];
-    }
-};
-
 // The search's naked-set pass, to the letter: where a member's k candidates cover exactly k
 // members of the unit, they are removed from the others. It also stops at a contradiction.
 bool EliminateNakedSets(VerdictSolver& v) {
     VerdictLevel& l = v.levels[Index(v.nLevel)];
     bool changed = false;
-    LoadedUnit unit;
+    GatheredLanes unit;
     for (int u = NextDueUnit(l.nakedSetsDue, 0); u >= 0 && u < v.units;
          u = NextDueUnit(l.nakedSetsDue, u + 1)) {
         l.nakedSetsDue &= ~(uint64_t{1} << u);
@@ -230,16 +221,16 @@ bool EliminateNakedSets(VerdictSolver& v) {
         const int remaining = Bits(l.unplaced[Index(u)]);
         if (remaining <= 2) continue;
         const auto& members = v.unitMembers[Index(u)];
-        unit.Load(l, members, v.n);
+        unit.Gather(l.mask.data(), members, v.n);
         // The sets of the unit as it stands, all at once; they are found again, for the
         // members after the one being worked on, whenever that one changes the unit. Placed
         // members hold one candidate or none, so no set of two or more is theirs.
-        uint32_t sets = NakedSetLanes(unit.mask, v.n, remaining);
+        uint32_t sets = unit.NakedSets(v.n, remaining);
         while (sets != 0) {
             const int j = std::countr_zero(sets);
             sets &= sets - 1;
-            const uint16_t m = unit.mask[Index(j)];
-            const uint32_t inside = LanesInside(unit.mask, m);
+            const uint16_t m = unit[j];
+            const uint32_t inside = unit.Inside(m);
             bool unitChanged = false;
             for (int slot = 0; slot < v.n; ++slot) {
                 if ((inside & (1u << slot)) != 0) continue;
@@ -251,7 +242,6 @@ bool EliminateNakedSets(VerdictSolver& v) {
                     PlaceNumber(v, l, member, reduced);  // an unplaced member: a placed one
                                                          // keeps its bit or loses it
                     if (l.bContradiction) return true;
-                    unit.Load(l, members, v.n);
                 } else {
                     if (!IsPlaced(l, member)) {
                         const auto removed = static_cast<uint16_t>(current & m);
@@ -267,14 +257,16 @@ bool EliminateNakedSets(VerdictSolver& v) {
                     // leaves it.
                     if (reduced == 0 && IsPlaced(l, member)) l.bPlacedEmptied = true;
                     l.mask[Index(member)] = reduced;
-                    unit.mask[Index(slot)] = reduced;
                     MarkChanged(l, v.cellUnitBits[Index(member)]);
                 }
                 changed = true;
                 unitChanged = true;
             }
+            // The set's own members are fixed for the whole removal, which reads the cells
+            // themselves; the lanes matter again for the sets after this one.
             if (unitChanged) {
-                sets = NakedSetLanes(unit.mask, v.n, remaining) & ~((2u << j) - 1);
+                unit.Gather(l.mask.data(), members, v.n);
+                sets = unit.NakedSets(v.n, remaining) & ~((2u << j) - 1);
             }
         }
     }
