@@ -206,8 +206,9 @@ void PlaceHiddenSingles(VerdictSolver& v) {
     }
 }
 
-// The search's naked-set pass, to the letter: where a member's k candidates cover exactly k
-// members of the unit, they are removed from the others. It also stops at a contradiction.
+// The search's naked-set pass, with the same removals in the same order: where a member's k
+// candidates cover exactly k members of the unit, they are removed from the others. It also
+// stops at a contradiction.
 bool EliminateNakedSets(VerdictSolver& v) {
     VerdictLevel& l = v.levels[Index(v.nLevel)];
     bool changed = false;
