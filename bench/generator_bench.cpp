@@ -1,8 +1,12 @@
 // Time to a finished puzzle as the player feels it: for every type, layout and difficulty, the
 // game's up to three GeneratePuzzle calls over a range of seeds. Prints a Markdown table.
-// Usage: generator_bench [SEEDS] (default 20)
+// Times are the processor time of the generating thread, which on an idle machine is the wait
+// and on a busy one is not stretched by the other programs.
+// Usage: generator_bench [SEEDS [TYPE LAYOUT DIFFICULTY]] (default 20 seeds, every combination;
+// TYPE sudoku, sudokux or tridoku, DIFFICULTY 0 to 3)
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,19 +26,24 @@ struct Sample {
     bool failed = false;
 };
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 Sample Measure(PuzzleType type, int16_t code, int16_t difficulty, uint64_t seed) {
     Game game;
     game.random.Seed(seed);
     game.puzzle.nPuzzleType = type;
     Sample sample;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     bool made = false;
     for (int call = 0; call < kGenerateCallsPerPuzzle && !made; ++call) {
         made = GeneratePuzzle(game, code, difficulty);
         sample.trials += game.generator.nTrialCount;
     }
-    sample.milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    sample.milliseconds = ThreadMilliseconds() - start;
     sample.failed = !made;
     return sample;
 }
@@ -48,16 +57,31 @@ T Median(std::vector<T> values) {
 
 }  // namespace
 
+const char* TypeWord(PuzzleType type) {
+    if (type == PuzzleType::Sudoku) return "sudoku";
+    if (type == PuzzleType::SudokuX) return "sudokux";
+    return "tridoku";
+}
+
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    std::printf(
-        "| type | layout | difficulty | median ms | worst ms | median trials | all three calls "
-        "failed |\n");
-    std::printf("|---|---|---|---:|---:|---:|---:|\n");
+    // One combination only, when named; then only its row is printed.
+    const bool one = argc > 4;
+    const std::string onlyType = one ? argv[2] : "";
+    const int onlyCode = one ? std::atoi(argv[3]) : 0;
+    const int onlyDifficulty = one ? std::atoi(argv[4]) : 0;
+    if (!one) {
+        std::printf(
+            "| type | layout | difficulty | median ms | worst ms | median trials | all three "
+            "calls failed |\n");
+        std::printf("|---|---|---|---:|---:|---:|---:|\n");
+    }
     for (const PuzzleType type : {PuzzleType::Sudoku, PuzzleType::SudokuX, PuzzleType::Tridoku}) {
         for (const int16_t code : kLayoutCodes) {
             if (!TypeHasLayout(type, code)) continue;
+            if (one && (onlyType != TypeWord(type) || onlyCode != code)) continue;
             for (int16_t difficulty = kEasy; difficulty <= kDifficult; ++difficulty) {
+                if (one && difficulty != onlyDifficulty) continue;
                 std::vector<double> times;
                 std::vector<double> trials;
                 int failures = 0;

@@ -67,8 +67,9 @@ struct Recorder {
                 trials.push_back({CountGivens(game), "", {}, 0, game.puzzle.Board});
             } else if (!trials.empty() && trials.back().verdict.empty() && text != "") {
                 trials.back().verdict = std::string(text);
-                trials.back().guess = {game.solver.nGuessRow, game.solver.nGuessColumn};
-                trials.back().guessValue = game.solver.nGuessValue;
+                const TrialVerdict& last = game.generator.LastTrial;
+                trials.back().guess = {last.nGuessRow, last.nGuessColumn};
+                trials.back().guessValue = last.nGuessValue;
             }
         };
         progress.ShowProgress = [&](bool visible) { events.push_back(visible ? "show" : "hide"); };

@@ -2,9 +2,12 @@
 #include "engine/generator/generator.h"
 
 #include <cassert>
+#include <string>
 
+#include "engine/core/symbols.h"
 #include "engine/solver/search.h"
 #include "engine/solver/solver_io.h"
+#include "engine/solver/verdict_solver.h"
 
 namespace tessaly {
 
@@ -67,6 +70,53 @@ bool AddGivens(Game& game, int count) {
         }
     }
     return true;
+}
+
+// The verdict of the trial on Board, from the trials' own solver.
+TrialVerdict RunVerdictTrial(Game& game) {
+    VerdictSolver& v = game.generator.Verdicts;
+    BuildVerdictTables(v, game.generator.GenTables);
+    LoadVerdictBoard(v, game.puzzle.Board);
+    return SolveVerdict(v, true);
+}
+
+// The same trial through the game's solver, as every other caller of the solver runs it.
+TrialVerdict RunLiteralTrial(Game& game) {
+    InitSolver(game);
+    TrialVerdict t;
+    t.bMultiple = true;
+    t.bSolved = SolvePuzzle(game.solver, t.bMultiple, t.nDifficulty, t.nGuessRow, t.nGuessColumn,
+                            t.nGuessValue);
+    t.nLevel = game.solver.nLevel;
+    t.nTopLevel = game.solver.Top();
+    return t;
+}
+
+// False when cross-checking found the two solvers disagreeing, described in sDisagreement.
+bool RunTrial(Game& game, TrialVerdict& verdict) {
+    GeneratorState& gen = game.generator;
+    if (!gen.bCrossCheck) {
+        verdict = RunVerdictTrial(game);
+        return true;
+    }
+    // Both solvers keep the guess value of their last search: start them from the same one.
+    gen.Verdicts.nGuessValue = game.solver.nGuessValue;
+    const Grid1<BoardCell> board = game.puzzle.Board;
+    verdict = RunVerdictTrial(game);
+    const TrialVerdict literal = RunLiteralTrial(game);
+    if (verdict == literal) {
+        ++gen.nTrialsCompared;
+        return true;
+    }
+    gen.sDisagreement = PuzzleTypeName(game.puzzle.nPuzzleType) + " " +
+                        LayoutCaption(game.layout.nLayoutCode) + ", trial " +
+                        std::to_string(gen.nTrialCount) + ": search " + DescribeVerdict(literal) +
+                        "; verdict solver " + DescribeVerdict(verdict) + "; board ";
+    for (int i = 0; i < board.Rows() * board.Columns(); ++i) {
+        const char symbol = NumberSymbol(board.AtIndex(i).nNumber);
+        gen.sDisagreement += symbol != '\0' ? symbol : '.';
+    }
+    return false;
 }
 
 // The closing step runs after both outcomes.
@@ -137,13 +187,15 @@ bool GeneratePuzzle(Game& game, int16_t code, int16_t difficulty,
     int attempts = 0;
     for (;;) {
         SetGridLayout(game, code);
-        InitSolver(game);
         progress.Status("Generating a suitable puzzle...");
-        bool multiple = true;
-        int16_t rating = 0, guessRow = 0, guessColumn = 0, guessValue = 0;
-        const bool ok =
-            SolvePuzzle(game.solver, multiple, rating, guessRow, guessColumn, guessValue);
+        if (!RunTrial(game, gen.LastTrial)) return false;
         ++gen.nTrialCount;
+        const bool ok = gen.LastTrial.bSolved;
+        const bool multiple = gen.LastTrial.bMultiple;
+        const int16_t rating = gen.LastTrial.nDifficulty;
+        const int16_t guessRow = gen.LastTrial.nGuessRow;
+        const int16_t guessColumn = gen.LastTrial.nGuessColumn;
+        const int16_t guessValue = gen.LastTrial.nGuessValue;
 
         bool adjusted = true;
         if (!ok) {

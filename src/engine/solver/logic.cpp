@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "engine/core/symbols.h"
+#include "engine/solver/unit_lanes.h"
 
 namespace tessaly {
 
@@ -77,8 +78,7 @@ namespace {
 // A unit's member masks copied into one small contiguous block, so that the scans below read
 // them without chasing cell indices. Reloaded after any placement, which may change them.
 struct UnitMasks {
-    // Sixteen lanes, the unused ones 0, so that fixed-length loops over them vectorise.
-    std::array<uint16_t, 16> mask{};
+    UnitLanes mask{};  // the unused lanes stay 0
     std::array<bool, 16> placed{};
 
     void Load(const Level& l, const std::array<int16_t, 15>& members, int n) {
@@ -154,20 +154,10 @@ bool EliminateNakedSets(SolverState& s) {
             const int k = CountBits(m);
             if (k == remaining) continue;
 
-            // Members whose candidates all lie inside m, placed or not, the owner included. An
-            // empty lane has no candidate and is never inside.
-            int count = 0;
-            for (std::size_t lane = 0; lane < 16; ++lane) {
-                const uint16_t mask = unit.mask[lane];
-                count += static_cast<int>((mask & m) != 0) & static_cast<int>((mask & ~m) == 0);
-            }
-            if (count != k) continue;
-            uint16_t marked = 0;  // bit per slot
-            for (int slot = 0; slot < s.n; ++slot) {
-                const uint16_t mask = unit.mask[Index(slot)];
-                if ((mask & m) != 0 && (mask & ~m) == 0)
-                    marked = static_cast<uint16_t>(marked | (1u << slot));
-            }
+            // Members whose candidates all lie inside m, placed or not, the owner included.
+            const uint32_t inside = LanesInside(unit.mask, m);
+            if (CountBits(static_cast<int>(inside)) != k) continue;
+            const auto marked = static_cast<uint16_t>(inside);  // bit per slot
 
             for (int slot = 0; slot < s.n; ++slot) {
                 if ((marked & (1u << slot)) != 0) continue;

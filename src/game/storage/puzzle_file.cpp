@@ -81,7 +81,8 @@ void ShowCellNotes(BoardControls& board, PuzzleType type, int row, int column, c
 
 // The r-th row of a row list split into items; nullopt unless it has exactly n of them.
 std::optional<std::vector<std::string_view>> RowItems(std::string_view rows, int r, int n) {
-    std::vector<std::string_view> items = SplitRowItems(GetElement(rows, "Row", r));
+    std::vector<std::string_view> items =
+        SplitRowItems(GetElement(rows, "Row", r), static_cast<std::size_t>(n));
     if (static_cast<int>(items.size()) != n) return std::nullopt;
     return items;
 }
