@@ -328,6 +328,8 @@ void Main_frm::mnuSettings_Click() {
 
 void Main_frm::mnuPrint_Click() {
     PrintBoard(*this);
+}
+
 void Main_frm::mnuOpen_Click() {
     RunWindowCommand([this] {
         PlayWindow view = PlayView();
