@@ -181,13 +181,16 @@ TEST(StartGameTest, AFileThatLeavesNoGameIsFollowedByTheNewGameWindow) {
     EXPECT_NE(windows.NewGameWindow(), nullptr);
 }
 
-TEST_F(StartPuzzleTest, AnEndlessDeviceIsRefusedAsTooLarge) {
-    // The file system gives such a device the size 0; the read stops one byte past the limit.
+TEST_F(StartPuzzleTest, AnEndlessDeviceIsRefusedBeforeAnyRead) {
+    // The file system gives such a device the size 0, so a size check alone would read it until
+    // memory runs out.
     for (const QString& path : {QStringLiteral("/dev/zero"), QStringLiteral("/dev/urandom")}) {
         SCOPED_TRACE(path.toStdString());
-        const auto error = StartRequestedPuzzle(*window, session, FileRequest(path));
-        ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(*error, path + ": The file is too large to be a puzzle file. File not loaded.");
+        auto refused = test::AnswerNextMessageBox(QMessageBox::Ok);
+        EXPECT_FALSE(StartRequestedPuzzle(*window, session, FileRequest(path)).has_value());
+        // A device is no puzzle file: refused before a byte is read.
+        ASSERT_TRUE(refused->shown);
+        EXPECT_EQ(refused->text, "File does not exist, or invalid filename specified");
     }
     EXPECT_EQ(window->board.ceCell.Count(), 0);
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::NoPuzzle);
