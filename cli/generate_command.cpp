@@ -20,6 +20,7 @@
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
 #include "engine/generator/generator.h"
+#include "engine/generator/possible_combinations.h"
 #include "engine/storage/puzzle_text.h"
 
 namespace tessaly::cli {
@@ -295,9 +296,16 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
 
     const auto start = std::chrono::steady_clock::now();
     int writeFailure = 0;
-    const BatchEnd end = MakePuzzleBatch(batch, progress, [&](int made, const std::string& text) {
+    int delivered = 0;
+    const BatchEnd end = MakePuzzleBatch(batch, progress, [&](int made, const BatchPuzzle& puzzle) {
         const int index = made + 1;
+        const std::string& text = puzzle.text;
         if (interactive) err << "\r\x1b[K";
+        if (puzzle.nCalls > 1) {
+            err << "tessaly-cli: puzzle " << index << ": the generator gave up "
+                << puzzle.nCalls - 1 << (puzzle.nCalls == 2 ? " time" : " times")
+                << " before it made one\n";
+        }
         if (options->outDir.empty()) {
             out << text;
             if (!FlushOutput(out, err)) {
@@ -320,11 +328,17 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
                           SecondsSince(start));
             err << line << '\n';
         }
+        ++delivered;
         return true;
     });
     if (end == BatchEnd::Unmade) {
         if (interactive) err << "\r\x1b[K";
-        err << kUnableToGenerateMessage << "\n\n" << kChooseAnotherDifficultyMessage << '\n';
+        if (CanEverBeMade(batch.type, batch.layout, batch.difficulty)) {
+            err << "tessaly-cli: puzzle " << delivered + 1 << ": no puzzle after "
+                << kMaxGenerateCallsPerPuzzle << " generator calls\n";
+        } else {
+            err << kUnableToGenerateMessage << "\n\n" << kChooseAnotherDifficultyMessage << '\n';
+        }
         return 1;
     }
     if (end == BatchEnd::Stopped) return writeFailure;

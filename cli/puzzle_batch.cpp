@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/game.h"
-#include "engine/generator/generator.h"
+#include "engine/generator/generate_calls.h"
 #include "engine/storage/puzzle_text.h"
 
 namespace tessaly::cli {
@@ -29,7 +29,7 @@ struct BatchQueue {
     int nextToMake = 0;
     int nextToDeliver = 0;
     bool stop = false;
-    std::map<int, std::string> made;  // made, not yet delivered; empty text: could not be made
+    std::map<int, BatchPuzzle> made;  // made, not yet delivered; empty text: could not be made
 };
 
 void MakeInTurn(const PuzzleBatch& batch, BatchQueue& queue) {
@@ -47,10 +47,10 @@ void MakeInTurn(const PuzzleBatch& batch, BatchQueue& queue) {
             if (queue.stop || queue.nextToMake >= batch.count) return;
             index = queue.nextToMake++;
         }
-        std::string text = MakeBatchPuzzle(batch, index, silent);
+        BatchPuzzle puzzle = MakeBatchPuzzle(batch, index, silent);
         {
             const std::lock_guard<std::mutex> guard(queue.lock);
-            queue.made.emplace(index, std::move(text));
+            queue.made.emplace(index, std::move(puzzle));
         }
         queue.changed.notify_all();
     }
@@ -63,25 +63,28 @@ uint64_t PuzzleSeed(uint64_t seed, int index) {
     return Mix(seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index));
 }
 
-std::string MakeBatchPuzzle(const PuzzleBatch& batch, int index, const ProgressReporter& progress) {
+BatchPuzzle MakeBatchPuzzle(const PuzzleBatch& batch, int index, const ProgressReporter& progress) {
     Game game;
     game.random.Seed(PuzzleSeed(batch.seed, index));
     game.puzzle.nPuzzleType = batch.type;
-    for (int call = 0; call < kGenerateCallsPerPuzzle; ++call) {
-        if (GeneratePuzzle(game, batch.layout, batch.difficulty, progress)) {
-            return WritePuzzleText(game.puzzle.nPuzzleType, game.layout, game.puzzle.Board);
-        }
+    const GenerateCalls calls =
+        GenerateWithCalls(game, batch.layout, batch.difficulty, progress,
+                          [](int made) { return made < kMaxGenerateCallsPerPuzzle; });
+    BatchPuzzle puzzle;
+    puzzle.nCalls = calls.nCalls;
+    if (calls.bMade) {
+        puzzle.text = WritePuzzleText(game.puzzle.nPuzzleType, game.layout, game.puzzle.Board);
     }
-    return std::string();
+    return puzzle;
 }
 
 BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progress,
-                         const std::function<bool(int index, const std::string& text)>& deliver) {
+                         const std::function<bool(int index, const BatchPuzzle& puzzle)>& deliver) {
     if (batch.jobs <= 1 || batch.count <= 1) {
         for (int index = 0; index < batch.count; ++index) {
-            const std::string text = MakeBatchPuzzle(batch, index, progress);
-            if (text.empty()) return BatchEnd::Unmade;
-            if (!deliver(index, text)) return BatchEnd::Stopped;
+            const BatchPuzzle puzzle = MakeBatchPuzzle(batch, index, progress);
+            if (puzzle.text.empty()) return BatchEnd::Unmade;
+            if (!deliver(index, puzzle)) return BatchEnd::Stopped;
         }
         return BatchEnd::Done;
     }
@@ -94,21 +97,21 @@ BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progr
 
     BatchEnd end = BatchEnd::Done;
     for (int index = 0; index < batch.count; ++index) {
-        std::string text;
+        BatchPuzzle puzzle;
         {
             std::unique_lock<std::mutex> guard(queue.lock);
             queue.changed.wait(guard, [&] { return queue.made.count(index) != 0; });
             const auto found = queue.made.find(index);
-            text = std::move(found->second);
+            puzzle = std::move(found->second);
             queue.made.erase(found);
             queue.nextToDeliver = index + 1;
         }
         queue.changed.notify_all();
-        if (text.empty()) {
+        if (puzzle.text.empty()) {
             end = BatchEnd::Unmade;
             break;
         }
-        if (!deliver(index, text)) {
+        if (!deliver(index, puzzle)) {
             end = BatchEnd::Stopped;
             break;
         }

@@ -26,9 +26,19 @@ struct PuzzleBatch {
 // and the index for the others, so no two puzzles share a random stream.
 [[nodiscard]] uint64_t PuzzleSeed(uint64_t seed, int index);
 
-// The text of puzzle `index` of the batch, made as the game makes one (up to three generator
-// runs), or an empty string when it could not be made. `progress` gets the generator's reports.
-[[nodiscard]] std::string MakeBatchPuzzle(const PuzzleBatch& batch, int index,
+// Generator calls one puzzle may take before the batch stops: far more than any combination that
+// can be made has needed (6x6 Sudoku Difficult, the most stubborn, took at most 88 in 1,000 seeds).
+inline constexpr int kMaxGenerateCallsPerPuzzle = 1000;
+
+struct BatchPuzzle {
+    std::string text;  // the puzzle file's text; empty when it could not be made
+    int nCalls = 0;    // generator calls made for it; every call but the last gave up
+};
+
+// Puzzle `index` of the batch, made as the game makes one: three generator calls, then, for a
+// combination that can be made, more calls on the same random stream up to
+// kMaxGenerateCallsPerPuzzle. `progress` gets the generator's reports.
+[[nodiscard]] BatchPuzzle MakeBatchPuzzle(const PuzzleBatch& batch, int index,
                                           const ProgressReporter& progress);
 
 enum class BatchEnd {
@@ -37,10 +47,10 @@ enum class BatchEnd {
     Stopped,  // `deliver` returned false
 };
 
-// Makes the batch's puzzles and calls `deliver(index, text)` on the calling thread for each, in
+// Makes the batch's puzzles and calls `deliver(index, puzzle)` on the calling thread for each, in
 // index order, as soon as it and all before it are made. No more than a few puzzles per thread
 // wait to be delivered. `progress` is used only when the batch runs on one thread.
 BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progress,
-                         const std::function<bool(int index, const std::string& text)>& deliver);
+                         const std::function<bool(int index, const BatchPuzzle& puzzle)>& deliver);
 
 }  // namespace tessaly::cli

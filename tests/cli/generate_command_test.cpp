@@ -41,6 +41,13 @@ std::string Field(const std::string& json, const std::string& key) {
     return json.substr(start, json.find_first_of(",}", start) - start);
 }
 
+int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 TEST_F(GenerateCommand, WritesNamedFilesThatReadBackUniqueWithTheRating) {
     const struct {
         const char* arguments;
@@ -148,6 +155,25 @@ TEST_F(GenerateCommand, ThreeFailedCallsGiveTheGamesMessage) {
                 "selected.\n\nPlease choose a different difficulty level and try again.\n"),
             std::string::npos)
             << run.err;
+    }
+}
+
+TEST_F(GenerateCommand, AGiveUpIsCountedAndTheRunGoesOn) {
+    // From seed 1 the generator gives up on a 6x6 Difficult Sudoku three times in a row; the
+    // puzzle still comes, with a line on standard error, and with any number of jobs.
+    std::string first;
+    for (const char* jobs : {" --jobs 1", " --jobs 3"}) {
+        const ToolRun run =
+            RunTool(std::string("generate --type sudoku --layout 6 --difficulty difficult --seed 1 "
+                                "--count 3") +
+                    jobs);
+        EXPECT_EQ(run.exitCode, 0) << jobs << run.err;
+        EXPECT_NE(run.err.find("tessaly-cli: puzzle 1: the generator gave up "), std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("Unable to generate"), std::string::npos) << run.err;
+        EXPECT_EQ(CountOf(run.out, "<SudokuPuzzle>"), 3) << jobs;
+        if (first.empty()) first = run.out;
+        EXPECT_EQ(run.out, first) << jobs;
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/difficulty.h"
+#include "engine/generator/generate_calls.h"
 #include "engine/generator/generator.h"
 #include "engine/solver/solver_io.h"
 
@@ -249,3 +251,51 @@ TEST(Generator, AdjustCluesStopsWhenNothingCanBeDone) {
 
 }  // namespace
 }  // namespace tessaly
+
+TEST(GenerateCalls, GoOnAfterThreeGiveUpsOnlyWhereAPuzzleCanBeMade) {
+    // From seed 1 the generator gives up on a 6x6 Difficult Sudoku three times in a row.
+    const auto run = [](int16_t layout, int16_t difficulty, int callLimit) {
+        Game game = NewGame(PuzzleType::Sudoku, 1);
+        int asked = 0;
+        const GenerateCalls calls = GenerateWithCalls(game, layout, difficulty, {}, [&](int made) {
+            ++asked;
+            return made < callLimit;
+        });
+        return std::make_tuple(calls, asked, game);
+    };
+    {
+        SCOPED_TRACE("the caller stops after three calls");
+        const auto [calls, asked, game] = run(6, kDifficult, kGenerateCallsPerPuzzle);
+        EXPECT_FALSE(calls.bMade);
+        EXPECT_EQ(calls.nCalls, kGenerateCallsPerPuzzle);
+        EXPECT_EQ(asked, 1);
+    }
+    {
+        SCOPED_TRACE("the caller lets it go on");
+        const auto [calls, asked, game] = run(6, kDifficult, 1000);
+        ASSERT_TRUE(calls.bMade);
+        EXPECT_GT(calls.nCalls, kGenerateCallsPerPuzzle);
+        // Asked before each further call, and never once a puzzle came.
+        EXPECT_EQ(asked, calls.nCalls - kGenerateCallsPerPuzzle);
+        Game check = game;
+        const SolveOutcome out = SolveBoard(check, true);
+        EXPECT_TRUE(out.bSolved && !out.bMultiple);
+        EXPECT_EQ(out.nDifficulty, kDifficult);
+    }
+    {
+        SCOPED_TRACE("a combination that can never be made is not tried again");
+        const auto [calls, asked, game] = run(4, kDifficult, 1000);
+        EXPECT_FALSE(calls.bMade);
+        EXPECT_EQ(calls.nCalls, kGenerateCallsPerPuzzle);
+        EXPECT_EQ(asked, 0);
+    }
+}
+
+TEST(GenerateCalls, AFirstCallThatSucceedsGivesTheSeedsUsualPuzzle) {
+    Game direct = NewGame(PuzzleType::SudokuX, 42), called = NewGame(PuzzleType::SudokuX, 42);
+    ASSERT_TRUE(GeneratePuzzle(direct, 9, kHard));
+    const GenerateCalls calls = GenerateWithCalls(called, 9, kHard, {}, [](int) { return true; });
+    EXPECT_TRUE(calls.bMade);
+    EXPECT_EQ(calls.nCalls, 1);
+    EXPECT_EQ(called.puzzle.Board, direct.puzzle.Board);
+}

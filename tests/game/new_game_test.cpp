@@ -379,8 +379,10 @@ TEST_F(GameFlowTest, DifficultiesThatCanNeverBeMadeAreNotOffered) {
 TEST_F(GameFlowTest, AnUnmetDifficultyLeavesTheOptionsOpenAndTheGameAsItWas) {
     windows->ShowNewGame();
     PickType(&NewGame_frm::btnPlaySudoku);
-    // A 6x6 Difficult Sudoku exists, but from this seed the generator gives up three times.
+    // A 6x6 Difficult Sudoku exists, but from this seed the generator gives up three times; with
+    // no time to go on, the player is told.
     session.game.random.Seed(1);
+    session.generate.nKeepTryingMs = 0;
     auto message = Ok("6x6", "Difficult", true, true);
     ASSERT_TRUE(message->shown);
     EXPECT_EQ(message->text,
@@ -401,6 +403,20 @@ TEST_F(GameFlowTest, AnUnmetDifficultyLeavesTheOptionsOpenAndTheGameAsItWas) {
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solve);
 }
 
+TEST_F(GameFlowTest, APuzzleThatCanBeMadeComesAfterThreeGiveUps) {
+    windows->ShowNewGame();
+    PickType(&NewGame_frm::btnPlaySudoku);
+    // From this seed the generator gives up three times; the game goes on calling it.
+    session.game.random.Seed(1);
+    auto message = Ok("6x6", "Difficult", true, /*messageExpected=*/true);
+    EXPECT_FALSE(message->shown) << message->text.toStdString();
+    EXPECT_EQ(windows->OptionsWindow(), nullptr);
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_EQ(session.game.layout.nMaxNumber, 6);
+    EXPECT_EQ(session.game.puzzle.nDifficulty, kDifficult);
+    EXPECT_TRUE(session.play.bClockRunning);
+}
+
 TEST_F(GameFlowTest, AFailedNewPuzzleKeepsTheGameInPlayWhole) {
     windows->ShowNewGame();
     PickType(&NewGame_frm::btnPlaySudokuX);
@@ -412,9 +428,10 @@ TEST_F(GameFlowTest, AFailedNewPuzzleKeepsTheGameInPlayWhole) {
     EXPECT_FALSE(Main().isVisible());
     EXPECT_TRUE(session.play.bClockRunning);  // "New Puzzle..." does not pause
     PickType(&NewGame_frm::btnPlaySudoku);
-    // From this seed the generator gives up on a 6x6 Difficult Sudoku three times; the 9x9
-    // Sudoku-X in play must survive that.
+    // From this seed the generator gives up on a 6x6 Difficult Sudoku three times, and it gets
+    // no time to go on; the 9x9 Sudoku-X in play must survive that.
     session.game.random.Seed(1);
+    session.generate.nKeepTryingMs = 0;
     Ok("6x6", "Difficult", true, true);
     EXPECT_EQ(session.game.puzzle.nPuzzleType, PuzzleType::SudokuX);
     EXPECT_EQ(session.game.layout.nMaxNumber, 9);

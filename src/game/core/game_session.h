@@ -32,10 +32,17 @@ struct CellColors {
     int32_t nColorHighSudokuX = 0;
 };
 
+// How long a new puzzle keeps the generator going after its first three calls gave up, before
+// the player is told that none could be made. A test sets 0 to reach that message.
+struct GenerateLimits {
+    int nKeepTryingMs = 3000;
+};
+
 struct GameSession {
     Game game;
     PlayState play;
     CellColors colors;
+    GenerateLimits generate;
 };
 
 }  // namespace tessaly

@@ -3,12 +3,14 @@
 #include "game/core/new_puzzle.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QString>
 
 #include <utility>
 
 #include "engine/core/game.h"
+#include "engine/generator/generate_calls.h"
 #include "engine/generator/generator.h"
 #include "game/core/puzzle_into_play.h"
 #include "game/core/settings_keys.h"
@@ -45,16 +47,12 @@ void StartManualEntry(GameWindows& windows, const NewPuzzleRequest& request, QWi
            Translate("Please enter your puzzle in the grid. Click on 'Solve' when ready."));
 }
 
-// The random branch. False when the generator gave up three times.
+// The random branch. False when the generator gave up for good.
 bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QWidget* owner,
                        Game before) {
     GameSession& session = windows.session;
     Main_frm& main = windows.MainWindow();
-    bool generated = false;
-    for (int call = 0; call < kGenerateCallsPerPuzzle && !generated; ++call) {
-        generated = GeneratePuzzle(session.game, request.code, request.difficulty, main.Progress());
-    }
-    if (!generated) {
+    if (!GenerateForPlay(session, request.code, request.difficulty, main.Progress())) {
         main.hide();
         // The generator has written the layout and Board of a puzzle that does not exist. The
         // board on the window (if any) still shows the game before, which the player may take
@@ -72,6 +70,16 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
 }
 
 }  // namespace
+
+bool GenerateForPlay(GameSession& session, int16_t code, int16_t difficulty,
+                     const ProgressReporter& progress) {
+    QElapsedTimer clock;
+    clock.start();
+    const int keepTryingMs = session.generate.nKeepTryingMs;
+    return GenerateWithCalls(session.game, code, difficulty, progress,
+                             [&](int) { return clock.elapsed() < keepTryingMs; })
+        .bMade;
+}
 
 NewPuzzleRequest StoreNewPuzzleChoices(const NewPuzzleChoices& choices) {
     using namespace settings;

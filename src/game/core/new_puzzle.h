@@ -6,12 +6,14 @@
 #include <cstdint>
 
 #include "engine/core/grid_layout.h"
+#include "engine/generator/progress.h"
 
 class QWidget;
 
 namespace tessaly {
 
 class GameWindows;
+struct GameSession;
 
 // What the options window shows chosen.
 struct NewPuzzleChoices {
@@ -35,15 +37,21 @@ struct NewPuzzleRequest {
 // taken as the type of the list the code was chosen from.
 NewPuzzleRequest StoreNewPuzzleChoices(const NewPuzzleChoices& choices);
 
+// The generator's calls for a puzzle to play, of the game's current type: three calls, then, for
+// a combination that can be made at all, more calls on the same random stream until one makes a
+// puzzle or session.generate.nKeepTryingMs have passed. True when Board holds the puzzle.
+[[nodiscard]] bool GenerateForPlay(GameSession& session, int16_t code, int16_t difficulty,
+                                   const ProgressReporter& progress);
+
 // StartNewPuzzle: stores the choices and starts the puzzle they ask for, creating the main
 // window the first time.
 // - Typed in: an empty board in the "Manual" mode, the clock at 0, and the message that asks for
 //   the puzzle.
-// - Random: up to three calls of the generator, reporting in the main window's status bar; the
+// - Random: the generator's calls (GenerateForPlay), reporting in the main window's status bar; the
 //   puzzle rated, the board built, every cell given its solution, the mode "Solve".
 // True when the puzzle is set up and the main window shown; the caller closes the options window.
-// False when the generator gave up: the main window is hidden, the message says so over `owner`,
-// and the game is as it was before (the board that may be there can be taken up again).
+// False when the generator gave up for good: the main window is hidden, the message says so over
+// `owner`, and the game is as it was before (the board that may be there can be taken up again).
 [[nodiscard]] bool StartNewPuzzle(GameWindows& windows, const NewPuzzleChoices& choices,
                                   QWidget* owner);
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/difficulty.h"
 #include "engine/generator/generator.h"
+#include "game/core/new_puzzle.h"
 #include "game/core/puzzle_into_play.h"
 #include "game/storage/open_save_commands.h"
 #include "game/ui/game_windows.h"
@@ -123,12 +124,7 @@ std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& sessi
             return std::nullopt;
         case StartRequest::Kind::Generate: {
             session.game.puzzle.nPuzzleType = request.type;
-            bool generated = false;
-            for (int call = 0; call < kGenerateCallsPerPuzzle && !generated; ++call) {
-                generated = GeneratePuzzle(session.game, request.layout, request.difficulty,
-                                           window.Progress());
-            }
-            if (!generated) {
+            if (!GenerateForPlay(session, request.layout, request.difficulty, window.Progress())) {
                 return QStringLiteral("%1 %2").arg(
                     QString::fromLatin1(kUnableToGenerateMessage),
                     QString::fromLatin1(kChooseAnotherDifficultyMessage));
