@@ -249,9 +249,6 @@ TEST(Generator, AdjustCluesStopsWhenNothingCanBeDone) {
     EXPECT_EQ(game.generator.nGivenCount, 16);
 }
 
-}  // namespace
-}  // namespace tessaly
-
 TEST(GenerateCalls, GoOnAfterThreeGiveUpsOnlyWhereAPuzzleCanBeMade) {
     // From seed 1 the generator gives up on a 6x6 Difficult Sudoku three times in a row.
     const auto run = [](int16_t layout, int16_t difficulty, int callLimit) {
@@ -299,3 +296,6 @@ TEST(GenerateCalls, AFirstCallThatSucceedsGivesTheSeedsUsualPuzzle) {
     EXPECT_EQ(calls.nCalls, 1);
     EXPECT_EQ(called.puzzle.Board, direct.puzzle.Board);
 }
+
+}  // namespace
+}  // namespace tessaly

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/difficulty.h"
 #include "engine/storage/elapsed_time.h"
 #include "game/board/board_operations.h"
 #include "game/core/color_settings.h"
