@@ -10,7 +10,7 @@
 
 #include "game/core/color_settings.h"
 #include "game/core/game_session.h"
-#include "game/core/start_options.h"
+#include "game/ui/start_options.h"
 #include "game/resources/app_icon.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"

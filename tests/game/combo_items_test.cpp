@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/ui/combo_items.h"
+#include "game/widgets/combo_items.h"
 
 namespace tessaly {
 namespace {

@@ -36,7 +36,7 @@
 #include "game/storage/hall_of_fame_frm.h"
 #include "game/storage/record_time.h"
 #include "game/storage/whole_file_write.h"
-#include "game/ui/controls.h"
+#include "game/widgets/controls.h"
 
 namespace tessaly {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/auxiliary/help_frm.h"
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
-#include "game/ui/controls.h"
+#include "game/widgets/controls.h"
 #include "tests/game/test_support.h"
 #include "tests/game/url_catcher.h"
 

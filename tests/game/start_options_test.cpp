@@ -11,7 +11,7 @@
 #include <optional>
 #include <variant>
 
-#include "game/core/start_options.h"
+#include "game/ui/start_options.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/new_game_frm.h"
 #include "tests/game/test_support.h"

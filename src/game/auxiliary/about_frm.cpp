@@ -5,8 +5,8 @@
 
 #include "game/core/program_info.h"
 #include "game/core/twips.h"
-#include "game/ui/controls.h"
-#include "game/ui/window_style.h"
+#include "game/widgets/controls.h"
+#include "game/widgets/window_style.h"
 
 namespace tessaly {
 

@@ -9,8 +9,8 @@
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
-#include "game/ui/controls.h"
-#include "game/ui/window_style.h"
+#include "game/widgets/controls.h"
+#include "game/widgets/window_style.h"
 
 namespace tessaly {
 

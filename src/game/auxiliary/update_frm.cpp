@@ -10,7 +10,7 @@
 #include "game/auxiliary/update_schedule.h"
 #include "game/auxiliary/version_file_request.h"
 #include "game/core/twips.h"
-#include "game/ui/window_style.h"
+#include "game/widgets/window_style.h"
 
 namespace tessaly {
 

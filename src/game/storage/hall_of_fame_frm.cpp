@@ -21,8 +21,8 @@
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_file.h"
-#include "game/ui/combo_items.h"
-#include "game/ui/controls.h"
+#include "game/widgets/combo_items.h"
+#include "game/widgets/controls.h"
 
 namespace tessaly {
 

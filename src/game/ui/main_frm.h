@@ -21,7 +21,7 @@
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
 #include "game/core/zoom.h"
-#include "game/ui/controls.h"
+#include "game/widgets/controls.h"
 
 class QAction;
 class QLabel;

@@ -10,14 +10,14 @@
 #include "engine/core/difficulty.h"
 #include "engine/core/grid_layout.h"
 #include "engine/generator/possible_combinations.h"
-#include "game/core/new_puzzle.h"
+#include "game/ui/new_puzzle.h"
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
-#include "game/ui/combo_items.h"
-#include "game/ui/controls.h"
+#include "game/widgets/combo_items.h"
+#include "game/widgets/controls.h"
 #include "game/ui/game_windows.h"
-#include "game/ui/window_style.h"
+#include "game/widgets/window_style.h"
 
 namespace tessaly {
 

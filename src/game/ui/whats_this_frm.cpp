@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "game/resources/pictures.h"
-#include "game/ui/controls.h"
-#include "game/ui/window_style.h"
+#include "game/widgets/controls.h"
+#include "game/widgets/window_style.h"
 
 namespace tessaly {
 

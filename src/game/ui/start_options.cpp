@@ -1,12 +1,12 @@
 // Starting on a puzzle given on the command line.
-#include "game/core/start_options.h"
+#include "game/ui/start_options.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include "engine/core/difficulty.h"
 #include "engine/generator/generator.h"
-#include "game/core/new_puzzle.h"
+#include "game/ui/new_puzzle.h"
 #include "game/core/puzzle_into_play.h"
 #include "game/storage/open_save_commands.h"
 #include "game/ui/game_windows.h"

@@ -1,5 +1,5 @@
 // The small widgets of the game's windows.
-#include "game/ui/controls.h"
+#include "game/widgets/controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

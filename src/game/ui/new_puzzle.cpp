@@ -1,6 +1,6 @@
 // StartNewPuzzle, in its order: the choices stored and read back, then the typed-in or the random
 // branch.
-#include "game/core/new_puzzle.h"
+#include "game/ui/new_puzzle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

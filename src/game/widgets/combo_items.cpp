@@ -1,5 +1,5 @@
 // Selecting list entries by their item data.
-#include "game/ui/combo_items.h"
+#include "game/widgets/combo_items.h"
 
 #include <QComboBox>
 
