@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
 #include "game/widgets/controls.h"
+#include "tests/game/modal_support.h"
 #include "tests/game/test_support.h"
 #include "tests/game/url_catcher.h"
 
@@ -27,34 +27,18 @@ namespace tessaly {
 namespace {
 
 // Runs the inspection on the next modal window of the kind when it shows, once. The inspection
-// may close the window; a window still open afterwards is closed, so the test never hangs.
+// is expected to close the window; one still open afterwards fails the test and is closed, so the
+// test never hangs.
 template <typename Window>
 std::shared_ptr<bool> InspectNextWindow(std::function<void(Window&)> inspect) {
-    auto seen = std::make_shared<bool>(false);
-    auto* poll = new QTimer(QApplication::instance());
-    poll->setInterval(5);
-    const std::weak_ptr<bool> result = seen;
-    QObject::connect(poll, &QTimer::timeout, [poll, result, inspect] {
-        const std::shared_ptr<bool> seen = result.lock();
-        if (!seen) {
-            poll->stop();
-            poll->deleteLater();
-            return;
-        }
-        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-        if (window == nullptr || !window->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        *seen = true;
-        const QPointer<Window> guard(window);
-        inspect(*window);
+    return test::OnNextModal<Window>([inspect](Window& window) {
+        const QPointer<Window> guard(&window);
+        inspect(window);
         if (guard && guard->isVisible()) {
             ADD_FAILURE() << "the window stayed open";
             guard->reject();
         }
     });
-    poll->start();
-    return seen;
 }
 
 // Every text shown by the window's labels but the web address, in order of creation.
