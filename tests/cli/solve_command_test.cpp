@@ -17,22 +17,7 @@ namespace fs = std::filesystem;
 using tessaly::testing::RunTool;
 using tessaly::testing::ToolRun;
 
-class SolveCommand : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("tessaly-cli-test-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    fs::path folder_;
-};
+using SolveCommand = tessaly::testing::ToolFolderTest;
 
 const char* kFourByFour =
     "<?xml version=\"1.0\"?>\r\n<SudokuPuzzle>\r\n  <Definition>\r\n"

@@ -12,7 +12,30 @@
 #include <fstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace tessaly::testing {
+
+// A fixture with a fresh temporary folder for the files a test hands to the tool.
+class ToolFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tessaly-cli-test-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // Writes the file into the folder; its path.
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = folder_ / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    std::filesystem::path folder_;
+};
 
 struct ToolRun {
     int exitCode = -1;
