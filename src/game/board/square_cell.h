@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -75,6 +76,19 @@ public:
     [[nodiscard]] int16_t Solution() const { return m_nSolution; }
     [[nodiscard]] bool IsPartOfSudokuX() const { return m_bIsPartOfSudokuX; }
 
+    // The player's number and notes, for undo and redo. Setting them back returns the cell to
+    // its normal colour when the number changes, as every edit of the number does.
+    [[nodiscard]] CellMarks Marks() const;
+    void SetMarks(const CellMarks& marks);
+    // Marks painted over the colour rule without changing it: a number that stands twice in one
+    // unit shows in the error colour; a number equal to the cursor cell's gets a ring.
+    [[nodiscard]] bool Repeated() const { return m_bRepeated; }
+    void SetRepeated(bool bRepeated);
+    [[nodiscard]] bool Matching() const { return m_bMatching; }
+    void SetMatching(bool bMatching);
+    // The colour painted: the colour rule's, or the error colour of a repeated number.
+    [[nodiscard]] int32_t ShownColor() const;
+
 signals:
     // A number placed with the pen equals the solution.
     void SolvedCell(int index);
@@ -117,6 +131,8 @@ private:
     int32_t m_nPaintedColor = 0;
     bool m_bHighlightVisible = false;
     int32_t m_nHighlightColor = 0;
+    bool m_bRepeated = false;
+    bool m_bMatching = false;
 };
 
 }  // namespace tessaly

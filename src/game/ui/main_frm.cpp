@@ -217,6 +217,7 @@ void Main_frm::CreateMenus() {
     on(mnuShowHint, &Main_frm::mnuShowHint_Click);
     on(mnuSolveOneCell, &Main_frm::mnuSolveOneCell_Click);
     on(mnuSolvePuzzle, &Main_frm::mnuSolvePuzzle_Click);
+    CreateComfortMenus();
 
     // The windows these commands open are not part of the game yet; their items stay disabled.
     for (QAction* unbuilt : {mnuOpen, mnuSave, mnuPrint, mnuSettings, mnuOnlineHelp,

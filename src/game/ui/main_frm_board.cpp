@@ -31,6 +31,7 @@ void Main_frm::UnloadBoard() {
 
 void Main_frm::BuildBoard() {
     UnloadBoard();
+    history.Clear();
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;
     const int n = layout.nMaxNumber;
@@ -57,6 +58,7 @@ void Main_frm::BuildBoard() {
                         Qt::DirectConnection);
                 connect(pair, &sdTriangle::SolvedCell, this, &Main_frm::ceTriangle_SolvedCell,
                         Qt::DirectConnection);
+                ConnectRightClickMoves(pair);
                 board.ceTriangle.Load(index, pair);
             } else {
                 auto* cell = new sdCell(session, index, client);
@@ -84,6 +86,7 @@ void Main_frm::BuildBoard() {
 }
 
 void Main_frm::ShadeBlocks() {
+    RefreshComforts();  // the marks that follow the cursor and the board
     if (!LoadSwitch(settings::kSettings, settings::kShadeCurrentRanges)) return;
     const GridLayout& layout = session.game.layout;
     const int n = layout.nMaxNumber;
