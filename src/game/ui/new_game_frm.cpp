@@ -2,6 +2,7 @@
 #include "game/ui/new_game_frm.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -58,6 +59,7 @@ NewGame_frm::NewGame_frm(GameWindows& windows)
     SetBackgroundColor(*this, Qt::white);
     setFont(NamedFont(QStringLiteral("Arial"), 9.75));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     CreateControls();
     setFixedSize(Twips(4500), Twips(4980));
 }
@@ -80,6 +82,8 @@ void NewGame_frm::CreateControls() {
     lblWhatsThisSudoku = MakeLink(this, kSudokuTop);
     lblWhatsThisSudokuX = MakeLink(this, kSudokuXTop);
     lblWhatsThisTridoku = MakeLink(this, kTridokuTop);
+    shpKeyChoice = new DottedFrame(this);
+    shpKeyChoice->hide();
 
     const auto onClick = [this](HoverLabel* control, void (NewGame_frm::*handler)()) {
         connect(control, &ClickLabel::Click, this, handler, Qt::DirectConnection);
@@ -190,6 +194,60 @@ void NewGame_frm::mouseMoveEvent(QMouseEvent* event) {
     Form_MouseMove();
 }
 
+std::array<HoverLabel*, 6> NewGame_frm::KeyChoices() const {
+    return {btnPlaySudoku,       lblWhatsThisSudoku, btnPlaySudokuX,
+            lblWhatsThisSudokuX, btnPlayTridoku,     lblWhatsThisTridoku};
+}
+
+void NewGame_frm::MoveKeyChoice(int step) {
+    const int count = static_cast<int>(KeyChoices().size());
+    m_nKeyChoice =
+        m_nKeyChoice < 0 ? (step > 0 ? 0 : count - 1) : (m_nKeyChoice + step + count) % count;
+    // The choice looks as it does under the pointer, and a dotted frame stands around it.
+    using Handler = void (NewGame_frm::*)();
+    constexpr std::array<Handler, 6> kHover = {
+        &NewGame_frm::btnPlaySudoku_MouseMove,  &NewGame_frm::lblWhatsThisSudoku_MouseMove,
+        &NewGame_frm::btnPlaySudokuX_MouseMove, &NewGame_frm::lblWhatsThisSudokuX_MouseMove,
+        &NewGame_frm::btnPlayTridoku_MouseMove, &NewGame_frm::lblWhatsThisTridoku_MouseMove};
+    (this->*kHover[static_cast<std::size_t>(m_nKeyChoice)])();
+    const QRect around = KeyChoices()[static_cast<std::size_t>(m_nKeyChoice)]->geometry();
+    shpKeyChoice->setGeometry(around.adjusted(-2, -1, 2, 1));
+    shpKeyChoice->show();
+    shpKeyChoice->raise();
+}
+
+bool NewGame_frm::focusNextPrevChild(bool next) {
+    MoveKeyChoice(next ? 1 : -1);
+    return true;
+}
+
+void NewGame_frm::keyPressEvent(QKeyEvent* event) {
+    using Handler = void (NewGame_frm::*)();
+    constexpr std::array<Handler, 6> kClick = {
+        &NewGame_frm::btnPlaySudoku_Click,  &NewGame_frm::lblWhatsThisSudoku_Click,
+        &NewGame_frm::btnPlaySudokuX_Click, &NewGame_frm::lblWhatsThisSudokuX_Click,
+        &NewGame_frm::btnPlayTridoku_Click, &NewGame_frm::lblWhatsThisTridoku_Click};
+    switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            MoveKeyChoice(1);
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            MoveKeyChoice(-1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_nKeyChoice >= 0) (this->*kClick[static_cast<std::size_t>(m_nKeyChoice)])();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
 WhatsThis_frm* NewGame_frm::WhatsThisWindow() const {
     return whatsThis_.data();
 }
@@ -200,6 +258,7 @@ WhatsThis_frm& NewGame_frm::OpenWhatsThis() {
     const QRect frame = frameGeometry();
     whatsThis_->move(frame.left() + frame.width(), frame.top());
     whatsThis_->raise();
+    activateWindow();  // the keyboard stays with the choices
     return *whatsThis_;
 }
 
