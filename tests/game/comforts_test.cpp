@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -535,6 +536,30 @@ TEST_F(ComfortsTest, TheFirstStatusPanelNamesThePuzzleAndTheCellsLeft) {
 
     StartManualEntry(PuzzleType::Tridoku, 9);
     EXPECT_EQ(window->sbStatusPanel1->text(), "Tridoku 9x9");
+}
+
+TEST_F(ComfortsTest, Screenshot) {
+    const char* folder = std::getenv("TESSALY_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "TESSALY_SCREENSHOT_DIR is not set";
+    StartPuzzle(PuzzleType::Sudoku, 9, 21);
+    // A few notes and numbers, then the cursor on a given whose number stands often.
+    const std::vector<Spot> open = OpenSpots();
+    for (const Spot& noted : {open[3], open[8], open[12]}) {
+        const Notes candidates = GetCandidates(window->board, PuzzleType::Sudoku,
+                                               session.game.layout, noted.row, noted.column, 0);
+        for (int n = 1, count = 0; n <= 9 && count < 3; ++n) {
+            if (candidates(n) && n != SolutionOf(noted)) {
+                PencilAt(noted, n);
+                ++count;
+            }
+        }
+    }
+    PenAt(open[0], SolutionOf(open[0]));
+    PenAt(open[5], SolutionOf(open[5]));
+    const Spot given = GivenSpots()[2];
+    Select(given);
+    QTest::qWait(100);
+    EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + "/matching-numbers.png"));
 }
 
 }  // namespace
