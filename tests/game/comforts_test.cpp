@@ -473,6 +473,16 @@ TEST_F(ComfortsTest, MatchingNumbersFollowTheCursor) {
         EXPECT_GT(matching, 0);
         EXPECT_FALSE(Matching(given));
 
+        // After a pause the marks go on as before.
+        Type('p');
+        Type('p');
+        Select(OpenSpots()[0]);
+        Select(given);
+        int again = 0;
+        for (const Spot& s : GivenSpots())
+            again += Matching(s) ? 1 : 0;
+        EXPECT_EQ(again, matching);
+
         const Spot empty = OpenSpots()[0];
         Select(empty);
         for (const Spot& s : GivenSpots())

@@ -129,7 +129,11 @@ void Main_frm::RefreshComforts() {
 
     int16_t cursorNumber = 0;
     const int index = CellIndex(nCurrentRow, nCurrentColumn);
-    const bool entering = session.play.bClockRunning || session.game.puzzle.bManualPuzzle;
+    // Only while numbers go in (after a pause the mode to resume stays "Pause" while the clock
+    // runs again); a printed board shows no rings.
+    const bool entering = (session.play.bClockRunning ||
+                           (session.game.puzzle.bManualPuzzle && mode == ScreenMode::Manual)) &&
+                          mode != ScreenMode::Print;
     if (entering && LoadSwitch(settings::kSettings, settings::kMatchingNumbers)) {
         if (const sdCell* cell = board.ceCell(index)) cursorNumber = cell->CellValue();
         if (const sdTriangle* pair = board.ceTriangle(index)) {
