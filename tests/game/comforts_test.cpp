@@ -265,8 +265,10 @@ TEST_F(ComfortsTest, HelpsAreNeverTakenBackAndTheirPenaltyStays) {
     EXPECT_GT(penalised, before);
     EXPECT_EQ(Shown(b), SolutionOf(b));
 
-    Undo();  // c
+    Undo();  // c, and the cursor goes back there
     EXPECT_EQ(Shown(c), 0);
+    EXPECT_EQ(window->nCurrentRow, c.row);
+    EXPECT_EQ(window->nCurrentColumn, c.column);
     Undo();  // b was solved by the help since: it stays solved
     EXPECT_EQ(Shown(b), SolutionOf(b));
     Undo();  // a

@@ -34,43 +34,46 @@ BoardMarks CaptureMarks(const BoardControls& board) {
     return marks;
 }
 
-void MoveHistory::Record(const BoardMarks& before, const BoardMarks& after) {
-    Move move;
+void MoveHistory::Record(const BoardMarks& before, const BoardMarks& after,
+                         const MarkPlace& cursor) {
+    Move move{{}, cursor};
     for (const auto& [place, marks] : after) {
         const auto old = before.find(place);
         if (old == before.end()) continue;  // not the same board: nothing to compare with
-        if (old->second != marks) move.push_back({place, old->second, marks});
+        if (old->second != marks) move.changes.push_back({place, old->second, marks});
     }
-    if (move.empty()) return;
+    if (move.changes.empty()) return;
     undo_.push_back(std::move(move));
     redo_.clear();
 }
 
-bool MoveHistory::Undo(BoardControls& board) {
-    if (undo_.empty()) return false;
+std::optional<MarkPlace> MoveHistory::Undo(BoardControls& board) {
+    if (undo_.empty()) return std::nullopt;
     Move move = std::move(undo_.back());
     undo_.pop_back();
-    for (const Change& change : move) {
+    for (const Change& change : move.changes) {
         // A cell changed since by a help is left as the help left it.
         if (MarksAt(board, change.place) == change.after) {
             SetMarksAt(board, change.place, change.before);
         }
     }
+    const MarkPlace cursor = move.cursor;
     redo_.push_back(std::move(move));
-    return true;
+    return cursor;
 }
 
-bool MoveHistory::Redo(BoardControls& board) {
-    if (redo_.empty()) return false;
+std::optional<MarkPlace> MoveHistory::Redo(BoardControls& board) {
+    if (redo_.empty()) return std::nullopt;
     Move move = std::move(redo_.back());
     redo_.pop_back();
-    for (const Change& change : move) {
+    for (const Change& change : move.changes) {
         if (MarksAt(board, change.place) == change.before) {
             SetMarksAt(board, change.place, change.after);
         }
     }
+    const MarkPlace cursor = move.cursor;
     undo_.push_back(std::move(move));
-    return true;
+    return cursor;
 }
 
 void MoveHistory::Clear() {

@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "game/board/board_controls.h"
@@ -26,13 +27,14 @@ using BoardMarks = std::map<MarkPlace, CellMarks>;
 
 class MoveHistory {
 public:
-    // Keeps what changed between the two pictures of the same board as one move; a move that
-    // changed nothing is not kept. A new move ends what could be redone.
-    void Record(const BoardMarks& before, const BoardMarks& after);
-    // Takes the last move back; false when there is none.
-    bool Undo(BoardControls& board);
-    // Makes the last move taken back again; false when there is none.
-    bool Redo(BoardControls& board);
+    // Keeps what changed between the two pictures of the same board as one move made with the
+    // cursor at `cursor`; a move that changed nothing is not kept. A new move ends what could be
+    // redone.
+    void Record(const BoardMarks& before, const BoardMarks& after, const MarkPlace& cursor);
+    // Takes the last move back and gives the cursor of that move; nullopt when there is none.
+    std::optional<MarkPlace> Undo(BoardControls& board);
+    // Makes the last move taken back again, as Undo.
+    std::optional<MarkPlace> Redo(BoardControls& board);
     [[nodiscard]] bool CanUndo() const { return !undo_.empty(); }
     [[nodiscard]] bool CanRedo() const { return !redo_.empty(); }
     // Forgets every move, as a new board or a finished puzzle asks.
@@ -46,7 +48,10 @@ private:
         CellMarks before;
         CellMarks after;
     };
-    using Move = std::vector<Change>;
+    struct Move {
+        std::vector<Change> changes;
+        MarkPlace cursor;
+    };
 
     std::vector<Move> undo_;
     std::vector<Move> redo_;

@@ -188,7 +188,9 @@ private:
     struct MoveStart {
         BoardMarks before;
         unsigned generation = 0;
+        MarkPlace cursor;
     };
+    void MoveCursorTo(const MarkPlace& place);
     [[nodiscard]] std::optional<MoveStart> BeginMove() const;
     void EndMove(const std::optional<MoveStart>& start);
     void SetCursorFrame(bool visible);

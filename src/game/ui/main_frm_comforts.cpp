@@ -53,13 +53,15 @@ void Main_frm::CreateComfortMenus() {
 std::optional<Main_frm::MoveStart> Main_frm::BeginMove() const {
     // Only play makes moves: typing in a puzzle, a paused or a finished game keep none.
     if (!session.play.bClockRunning) return std::nullopt;
-    return MoveStart{CaptureMarks(board), history.Generation()};
+    return MoveStart{CaptureMarks(board),
+                     history.Generation(),
+                     {CellIndex(nCurrentRow, nCurrentColumn), nCurrentLocation}};
 }
 
 void Main_frm::EndMove(const std::optional<MoveStart>& start) {
     // A move that finished the puzzle, or after which another board came, is not kept.
     if (start && session.play.bClockRunning && start->generation == history.Generation()) {
-        history.Record(start->before, CaptureMarks(board));
+        history.Record(start->before, CaptureMarks(board), start->cursor);
     }
     RefreshComforts();
 }
@@ -103,15 +105,25 @@ void Main_frm::TidyNotesAfterPen() {
               shown);
 }
 
+void Main_frm::MoveCursorTo(const MarkPlace& place) {
+    // Through the cells' own selection, which moves the frame and the shading.
+    if (board.ceTriangle(place.index) != nullptr) {
+        ceTriangle_HighlightCell(place.index, place.location);
+    } else if (board.ceCell(place.index) != nullptr) {
+        ceCell_HighlightCell(place.index);
+    }
+}
+
 void Main_frm::mnuUndo_Click() {
     if (!session.play.bClockRunning) return;
-    history.Undo(board);
+    // The cursor goes back to where the move was made, so the player sees what came back.
+    if (const auto cursor = history.Undo(board)) MoveCursorTo(*cursor);
     RefreshComforts();
 }
 
 void Main_frm::mnuRedo_Click() {
     if (!session.play.bClockRunning) return;
-    history.Redo(board);
+    if (const auto cursor = history.Redo(board)) MoveCursorTo(*cursor);
     RefreshComforts();
     // Making the last right number again finishes the puzzle as placing it did.
     if (IsBoardSolved(board)) Completion();
