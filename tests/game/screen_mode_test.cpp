@@ -159,15 +159,16 @@ TEST_P(EveryModeTest, ChangesExactlyItsItems) {
     // Manual entry starts from cells without notes; the other modes leave the notes alone.
     EXPECT_EQ(Cell(2, 2).NoteFlag(3), c.mode != ScreenMode::Manual);
     // The windows behind these items are not part of the game yet.
-    for (QAction* unbuilt : {window->mnuOpen, window->mnuSave, window->mnuPrint,
-                             window->mnuSettings, window->mnuOnlineHelp, window->mnuCheckForUpdate,
-                             window->mnuHelpHelp, window->mnuAbout}) {
+    for (QAction* unbuilt : {window->mnuOpen, window->mnuSave, window->mnuOnlineHelp,
+                             window->mnuCheckForUpdate, window->mnuHelpHelp, window->mnuAbout}) {
         EXPECT_FALSE(unbuilt->isEnabled()) << unbuilt->text().toStdString();
     }
     // No mode touches these.
     EXPECT_TRUE(window->mnuNew->isEnabled());
     EXPECT_TRUE(window->mnuHallOfFame->isEnabled());
     EXPECT_TRUE(window->mnuExit->isEnabled());
+    EXPECT_TRUE(window->mnuPrint->isEnabled());
+    EXPECT_TRUE(window->mnuSettings->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryModeTest, ::testing::ValuesIn(kModeCases),

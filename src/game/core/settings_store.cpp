@@ -39,6 +39,16 @@ void StoreSetting(const QString& section, const QString& key, const QString& tex
     store.sync();
 }
 
+bool StoreSettings(const QString& section, const std::vector<std::pair<QString, QString>>& values) {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, kApplication, kApplication);
+    store.beginGroup(section);
+    for (const auto& [key, text] : values)
+        store.setValue(key, text);
+    store.endGroup();
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
 double LoadNumber(const char* section, const settings::Key& key) {
     return LeadingNumber(ToStdString(LoadSetting(section, key.name, key.defaultText)));
 }

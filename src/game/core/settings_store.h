@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "game/core/settings_keys.h"
 
@@ -17,6 +19,12 @@ namespace tessaly {
 
 // Writes the text, creating the section and the key when missing.
 void StoreSetting(const QString& section, const QString& key, const QString& text);
+
+// Writes the (key, text) pairs of one section in their order, creating what is missing. True only
+// when the store has written them all to its file; the pairs written before a failure may be
+// there or not.
+[[nodiscard]] bool StoreSettings(const QString& section,
+                                 const std::vector<std::pair<QString, QString>>& values);
 
 // The leading number of a stored text (0 when the text does not begin with one), read with the
 // key's own default.

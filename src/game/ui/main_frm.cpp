@@ -17,7 +17,9 @@
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_frm.h"
+#include "game/storage/settings_frm.h"
 #include "game/ui/game_windows.h"
+#include "game/ui/printing.h"
 
 namespace tessaly {
 
@@ -210,6 +212,8 @@ void Main_frm::CreateMenus() {
     };
     on(mnuNew, &Main_frm::mnuNew_Click);
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
+    on(mnuSettings, &Main_frm::mnuSettings_Click);
+    on(mnuPrint, &Main_frm::mnuPrint_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
     on(mnuRestart, &Main_frm::mnuRestart_Click);
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
@@ -224,6 +228,11 @@ void Main_frm::CreateMenus() {
                              mnuCheckForUpdate, mnuHelpHelp, mnuAbout}) {
         unbuilt->setProperty(kUnbuiltCommand, true);
         unbuilt->setEnabled(false);
+    }
+    // Printing and the Settings window are part of the game; no mode disables their items.
+    for (QAction* built : {mnuPrint, mnuSettings}) {
+        built->setProperty(kUnbuiltCommand, false);
+        EnableCommand(built, true);
     }
 }
 
@@ -283,6 +292,14 @@ void Main_frm::mnuNew_Click() {
 
 void Main_frm::mnuHallOfFame_Click() {
     RunWindowCommand([this] { ShowHallOfFame(this, session.game); });
+}
+
+void Main_frm::mnuSettings_Click() {
+    RunWindowCommand([this] { ShowSettings(this, session.colors); });
+}
+
+void Main_frm::mnuPrint_Click() {
+    PrintBoard(*this);
 }
 
 void Main_frm::mnuExit_Click() {

@@ -86,6 +86,8 @@ public:
     void imgReadyToSolve_Click();
     void mnuNew_Click();
     void mnuHallOfFame_Click();
+    void mnuSettings_Click();
+    void mnuPrint_Click();
     void mnuExit_Click();
     void mnuRestart_Click();
     void mnuShowErrors_Click();
