@@ -1,5 +1,6 @@
 // The program's entry: the colours from the settings store, then the new-game window (or, with
-// a puzzle asked for on the command line, the main window with that puzzle in play).
+// a puzzle file or a generated puzzle asked for on the command line, the main window with that
+// puzzle in play).
 #include <QApplication>
 
 #include <cstdio>
@@ -29,10 +30,7 @@ int main(int argc, char** argv) {
     tessaly::ReadColorSettings(session.colors);
     // The windows live until the event loop ends; closing the last of them ends it.
     tessaly::GameWindows windows(session);
-    if (request.kind == tessaly::StartRequest::Kind::None) {
-        windows.ShowNewGame();
-    } else if (const auto error =
-                   tessaly::StartRequestedPuzzle(windows.MainWindow(), session, request)) {
+    if (const auto error = tessaly::StartGame(windows, request)) {
         std::fprintf(stderr, "%s\n", qPrintable(*error));
         return 2;
     }

@@ -159,10 +159,15 @@ TEST_P(EveryModeTest, ChangesExactlyItsItems) {
     // Manual entry starts from cells without notes; the other modes leave the notes alone.
     EXPECT_EQ(Cell(2, 2).NoteFlag(3), c.mode != ScreenMode::Manual);
     // The windows behind these items are not part of the game yet.
-    for (QAction* unbuilt : {window->mnuOpen, window->mnuSave, window->mnuOnlineHelp,
-                             window->mnuCheckForUpdate, window->mnuHelpHelp, window->mnuAbout}) {
+    for (QAction* unbuilt : {window->mnuOnlineHelp, window->mnuCheckForUpdate,
+                             window->mnuHelpHelp, window->mnuAbout}) {
         EXPECT_FALSE(unbuilt->isEnabled()) << unbuilt->text().toStdString();
     }
+    // Open in every mode but printing; Save only while a puzzle is in play.
+    EXPECT_EQ(window->mnuOpen->isEnabled(), c.mode != ScreenMode::Print);
+    EXPECT_EQ(window->mnuSave->isEnabled(), c.mode == ScreenMode::Solve ||
+                                                c.mode == ScreenMode::Pause ||
+                                                c.mode == ScreenMode::Solved);
     // No mode touches these.
     EXPECT_TRUE(window->mnuNew->isEnabled());
     EXPECT_TRUE(window->mnuHallOfFame->isEnabled());

@@ -3,12 +3,17 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <variant>
 
 #include "game/core/start_options.h"
+#include "game/ui/game_windows.h"
+#include "game/ui/new_game_frm.h"
 #include "tests/game/test_support.h"
 
 namespace tessaly {
@@ -18,11 +23,14 @@ std::variant<StartRequest, QString> Parse(const QStringList& arguments) {
     return ParseStartArguments(arguments);
 }
 
-TEST(StartArgumentsTest, ReadsTheTwoOptionsAndRefusesAnythingElse) {
+TEST(StartArgumentsTest, ReadsAFileTheTwoOptionsAndRefusesAnythingElse) {
     EXPECT_EQ(std::get<StartRequest>(Parse({})).kind, StartRequest::Kind::None);
-    const StartRequest file = std::get<StartRequest>(Parse({"--puzzle", "a.tsy"}));
-    EXPECT_EQ(file.kind, StartRequest::Kind::File);
-    EXPECT_EQ(file.file, "a.tsy");
+    for (const QStringList& arguments :
+         {QStringList{"--puzzle", "a.tsy"}, QStringList{"a.tsy"}, QStringList{"--", "a.tsy"}}) {
+        const StartRequest file = std::get<StartRequest>(Parse(arguments));
+        EXPECT_EQ(file.kind, StartRequest::Kind::File);
+        EXPECT_EQ(file.file, "a.tsy");
+    }
     const StartRequest generate =
         std::get<StartRequest>(Parse({"--generate", "tridoku", "9", "hard"}));
     EXPECT_EQ(generate.kind, StartRequest::Kind::Generate);
@@ -32,6 +40,8 @@ TEST(StartArgumentsTest, ReadsTheTwoOptionsAndRefusesAnythingElse) {
     const QStringList refused[] = {
         {"--puzzle"},
         {"--bogus"},
+        {"-x.tsy"},
+        {"a.tsy", "b.tsy"},
         {"--generate", "tridoku", "6", "easy"},  // Tridoku comes in 4 and 9 only
         {"--generate", "sudoku", "12", "easy"},  // 12 is no layout code: 124 or 126
         {"--generate", "sudoku", "nine", "easy"},
@@ -74,9 +84,19 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(StartPuzzleTest, APuzzleFileIsSolvedAndPutIntoPlay) {
-    const QString path = WriteFile(SudokuFile("1,2,0,0"));
-    ASSERT_FALSE(StartRequestedPuzzle(*window, session, FileRequest(path)).has_value());
+TEST_F(StartPuzzleTest, APuzzleFileOpensAsTheOpenCommandOpensIt) {
+    const QString path = WriteFile(SudokuFile("1,2,0,0"));  // several solutions
+    auto question = test::AnswerNextMessageBox(QMessageBox::Yes);
+    std::optional<QString> error;
+    {
+        auto rated = std::make_shared<test::Answered>();
+        QTimer::singleShot(0, [&rated] { rated = test::AnswerNextMessageBox(QMessageBox::Ok); });
+        error = StartRequestedPuzzle(*window, session, FileRequest(path));
+        EXPECT_TRUE(rated->shown);
+    }
+    ASSERT_FALSE(error.has_value());
+    EXPECT_EQ(question->text,
+              "This puzzle has multiple solutions. Do you want to solve it anyway?");
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solve);
     EXPECT_TRUE(session.play.bClockRunning);
     EXPECT_EQ(window->board.ceCell.Count(), 16);
@@ -88,23 +108,34 @@ TEST_F(StartPuzzleTest, APuzzleFileIsSolvedAndPutIntoPlay) {
     EXPECT_GE(Cell(1, 3).Solution(), 3);  // 3 or 4: the row already holds 1 and 2
 }
 
-TEST_F(StartPuzzleTest, ABadOrUnsolvableFileLeavesTheWindowEmpty) {
-    const QString damaged = WriteFile("<SudokuPuzzle>nothing here</SudokuPuzzle>");
-    const auto damagedError = StartRequestedPuzzle(*window, session, FileRequest(damaged));
-    ASSERT_TRUE(damagedError.has_value());
-    EXPECT_TRUE(damagedError->contains("Input file is not valid. File not loaded."));
+TEST(StartGameTest, AFileThatLeavesNoGameIsFollowedByTheNewGameWindow) {
+    test::ClearSettings();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("damaged.tsy");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<SudokuPuzzle>nothing here</SudokuPuzzle>");
+    }
+    GameSession session;
+    GameWindows windows(session);
+    StartRequest request;
+    request.kind = StartRequest::Kind::File;
+    request.file = path;
+    auto refused = test::AnswerNextMessageBox(QMessageBox::Ok);
+    ASSERT_FALSE(StartGame(windows, request).has_value());
+    EXPECT_TRUE(refused->shown);
+    EXPECT_EQ(refused->text, "Input file is not valid. File not loaded.");
+    ASSERT_NE(windows.NewGameWindow(), nullptr);
+    EXPECT_TRUE(windows.NewGameWindow()->isVisible());
+    ASSERT_NE(windows.ExistingMainWindow(), nullptr);
+    EXPECT_FALSE(windows.ExistingMainWindow()->isVisible());
 
-    const QString clashing = WriteFile(SudokuFile("1,1,0,0"));
-    const auto clashError = StartRequestedPuzzle(*window, session, FileRequest(clashing));
-    ASSERT_TRUE(clashError.has_value());
-    EXPECT_EQ(*clashError, "Puzzle is not solvable");
-
-    const auto missing =
-        StartRequestedPuzzle(*window, session, FileRequest(folder.filePath("none.tsy")));
-    EXPECT_TRUE(missing.has_value());
-
-    EXPECT_EQ(window->board.ceCell.Count(), 0);
-    EXPECT_EQ(session.play.sResumeMode, ScreenMode::NoPuzzle);
+    request.file = folder.filePath("missing.tsy");
+    auto missing = test::AnswerNextMessageBox(QMessageBox::Ok);
+    ASSERT_FALSE(StartGame(windows, request).has_value());
+    EXPECT_EQ(missing->text, "File does not exist, or invalid filename specified");
+    EXPECT_NE(windows.NewGameWindow(), nullptr);
 }
 
 TEST_F(StartPuzzleTest, AGeneratedPuzzleReportsItsProgressAndIsPlayed) {

@@ -15,6 +15,7 @@
 
 #include "engine/generator/generator.h"
 #include "game/core/color_settings.h"
+#include "game/core/puzzle_into_play.h"
 #include "game/core/start_options.h"
 #include "game/storage/hall_of_fame_frm.h"
 #include "game/ui/controls.h"
@@ -64,7 +65,8 @@ void WindowTest::StartPuzzle(PuzzleType type, int16_t code, uint64_t seed) {
     session.game.random.Seed(seed);
     session.game.puzzle.nPuzzleType = type;
     ASSERT_TRUE(GeneratePuzzle(session.game, code, kAnyDifficulty));
-    ASSERT_TRUE(PutPuzzleIntoPlay(*window, session));
+    PlayWindow view = window->PlayView();
+    PlayGeneratedPuzzle(view, session);
 }
 
 void WindowTest::StartManualEntry(PuzzleType type, int16_t code) {

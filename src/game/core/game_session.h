@@ -15,6 +15,9 @@ struct PlayState {
     double dElapsedTime = 0;                // days; one second is 1/86400, penalties included
     bool bClockRunning = false;             // written by SetScreenMode only
     std::optional<ScreenMode> sResumeMode;  // the last mode set other than Unpause
+    // The puzzle in play was accepted although it has several solutions: any full board without
+    // a clash completes it, not only the solution the cells were handed.
+    bool bSeveralSolutions = false;
 };
 
 // Colours are 0x00BBGGRR. The High colours paint cells inside the shaded ranges.

@@ -6,13 +6,11 @@
 #include <QMessageBox>
 #include <QString>
 
-#include <cassert>
 #include <utility>
 
 #include "engine/core/game.h"
 #include "engine/generator/generator.h"
-#include "engine/solver/solver_io.h"
-#include "game/board/board_operations.h"
+#include "game/core/puzzle_into_play.h"
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/ui/game_windows.h"
@@ -41,12 +39,8 @@ void StartManualEntry(GameWindows& windows, const NewPuzzleRequest& request, QWi
     SetGridLayout(session.game, request.code);
     ResetBoard(session.game);
     Main_frm& main = windows.MainWindow();
-    main.BuildBoard();
-    session.game.puzzle.bManualPuzzle = true;
-    main.SetScreenMode(ScreenMode::Manual);
-    main.SetCurrentNumber(1);
-    main.ResetGridCursor();
-    session.play.dElapsedTime = 0;
+    PlayWindow view = main.PlayView();
+    BeginManualEntry(view, session);
     Inform(main.isVisible() ? &main : owner,
            Translate("Please enter your puzzle in the grid. Click on 'Solve' when ready."));
 }
@@ -72,18 +66,8 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
                           Translate(kChooseAnotherDifficultyMessage));
         return false;
     }
-    session.game.puzzle.bManualPuzzle = false;
-    main.BuildBoard();
-    // The rating comes from the solver again, without the uniqueness check, and the solution and
-    // its order are stored for the cells.
-    const SolveOutcome outcome = SolveBoard(session.game, /*bCheckMultiple=*/false);
-    assert(outcome.bSolved && "the generator hands over only puzzles with a solution");
-    session.game.puzzle.nDifficulty = outcome.nDifficulty;
-    SetCellSolutions(main.board, session.game.puzzle);
-    main.SetScreenMode(ScreenMode::Solve);
-    main.SetCurrentNumber(1);
-    main.ResetGridCursor();
-    session.play.dElapsedTime = 0;
+    PlayWindow view = main.PlayView();
+    PlayGeneratedPuzzle(view, session);
     return true;
 }
 

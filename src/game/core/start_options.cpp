@@ -1,16 +1,11 @@
 // Starting on a puzzle given on the command line.
 #include "game/core/start_options.h"
 
-#include <QFile>
-
-#include <string>
-
 #include "engine/core/difficulty.h"
 #include "engine/generator/generator.h"
-#include "engine/solver/solver_io.h"
-#include "engine/storage/bounded_read.h"
-#include "engine/storage/puzzle_text.h"
-#include "game/board/board_operations.h"
+#include "game/core/puzzle_into_play.h"
+#include "game/storage/open_save_commands.h"
+#include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
@@ -32,33 +27,24 @@ std::optional<int16_t> DifficultyOfName(const QString& name) {
     return std::nullopt;
 }
 
-std::optional<QString> LoadPuzzleFile(GameSession& session, const QString& path) {
-    BoundedReadError readError;
-    const std::optional<std::string> bytes =
-        ReadBounded(QFile::encodeName(path).toStdString(), kMaxPuzzleFileBytes, readError);
-    if (!bytes) {
-        if (readError.kind == BoundedReadError::Kind::TooLarge) {
-            return QStringLiteral("%1: %2").arg(
-                path, QString::fromStdString(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
-        }
-        return QString::fromLocal8Bit(readError.message.c_str());
-    }
-    const PuzzleReadResult read =
-        ReadPuzzleText(*bytes);
-    if (!read.puzzle) {
-        return QStringLiteral("%1: %2").arg(
-            path, QString::fromStdString(PuzzleReadErrorText(read.error)));
-    }
-    LoadPuzzleDefinition(session.game, *read.puzzle);
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::variant<StartRequest, QString> ParseStartArguments(const QStringList& arguments) {
     StartRequest request;
     if (arguments.isEmpty()) return request;
     if (arguments.size() == 2 && arguments[0] == QLatin1String("--puzzle")) {
+        request.kind = StartRequest::Kind::File;
+        request.file = arguments[1];
+        return request;
+    }
+    // A file named alone, as a file manager or a desktop entry passes it. "--" ends the options,
+    // for a file whose name begins with "-".
+    if (arguments.size() == 1 && !arguments[0].startsWith(QLatin1Char('-'))) {
+        request.kind = StartRequest::Kind::File;
+        request.file = arguments[0];
+        return request;
+    }
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("--")) {
         request.kind = StartRequest::Kind::File;
         request.file = arguments[1];
         return request;
@@ -81,29 +67,16 @@ std::variant<StartRequest, QString> ParseStartArguments(const QStringList& argum
     return QString::fromLatin1(kStartUsage);
 }
 
-bool PutPuzzleIntoPlay(Main_frm& window, GameSession& session) {
-    // The solution is found before anything on the window changes.
-    const SolveOutcome outcome = SolveBoard(session.game, /*bCheckMultiple=*/false);
-    if (!outcome.bSolved) return false;
-    session.game.puzzle.bManualPuzzle = false;
-    session.game.puzzle.nDifficulty = outcome.nDifficulty;
-    window.BuildBoard();
-    SetCellSolutions(window.board, session.game.puzzle);
-    window.SetScreenMode(ScreenMode::Solve);
-    window.SetCurrentNumber(1);
-    window.ResetGridCursor();
-    session.play.dElapsedTime = 0;
-    return true;
-}
-
 std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& session,
                                             const StartRequest& request) {
+    PlayWindow view = window.PlayView();
     switch (request.kind) {
         case StartRequest::Kind::None:
             return std::nullopt;
         case StartRequest::Kind::File:
-            if (auto error = LoadPuzzleFile(session, request.file)) return error;
-            break;
+            // Exactly as "Open a saved game..." after its dialog, messages and questions included.
+            OpenPuzzleFile(view, session, request.file);
+            return std::nullopt;
         case StartRequest::Kind::Generate: {
             session.game.puzzle.nPuzzleType = request.type;
             bool generated = false;
@@ -116,10 +89,26 @@ std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& sessi
                     QString::fromLatin1(kUnableToGenerateMessage),
                     QString::fromLatin1(kChooseAnotherDifficultyMessage));
             }
-            break;
+            PlayGeneratedPuzzle(view, session);
+            return std::nullopt;
         }
     }
-    if (!PutPuzzleIntoPlay(window, session)) return QStringLiteral("Puzzle is not solvable");
+    return std::nullopt;
+}
+
+std::optional<QString> StartGame(GameWindows& windows, const StartRequest& request) {
+    if (request.kind == StartRequest::Kind::None) {
+        windows.ShowNewGame();
+        return std::nullopt;
+    }
+    if (auto error = StartRequestedPuzzle(windows.MainWindow(), windows.session, request)) {
+        return error;
+    }
+    // A file that could not be opened, or was refused, leaves no game: the player chooses one.
+    if (!windows.BoardExists()) {
+        windows.MainWindow().hide();
+        windows.ShowNewGame();
+    }
     return std::nullopt;
 }
 

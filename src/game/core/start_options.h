@@ -1,6 +1,7 @@
-// The program's command line. Without arguments the game starts on the new-game window. Two
-// options put a puzzle on the board at once, to try the board out and to take screenshots:
-//   --puzzle FILE.tsy                    a puzzle file, solved and rated as the game loads one
+// The program's command line. Without arguments the game starts on the new-game window. A file
+// named alone opens as "Open a saved game..." opens it; two options put a puzzle on the board at
+// once, to try the board out and to take screenshots:
+//   FILE.tsy, --puzzle FILE.tsy          a puzzle file, opened as the open command opens one
 //   --generate TYPE LAYOUT DIFFICULTY    a new puzzle from the generator: TYPE sudoku, sudokux or
 //                                        tridoku; LAYOUT a layout code (4, 6, 8, 9, 10, 126, 124,
 //                                        14, 15; Tridoku 4 or 9); DIFFICULTY easy, average, hard,
@@ -19,10 +20,11 @@
 
 namespace tessaly {
 
+class GameWindows;
 class Main_frm;
 
 inline constexpr const char* kStartUsage =
-    "usage: tessaly [--puzzle FILE.tsy | --generate sudoku|sudokux|tridoku LAYOUT "
+    "usage: tessaly [FILE.tsy | --puzzle FILE.tsy | --generate sudoku|sudokux|tridoku LAYOUT "
     "easy|average|hard|difficult|any]";
 
 struct StartRequest {
@@ -37,14 +39,15 @@ struct StartRequest {
 // The request of the arguments that follow the program's name, or why they are not one.
 [[nodiscard]] std::variant<StartRequest, QString> ParseStartArguments(const QStringList& arguments);
 
-// Puts the requested puzzle into play on the main window: the board built, every cell given its
-// solution, the clock running. An error message when the puzzle cannot be had; the window is
-// then left as it was.
+// Puts the requested puzzle into play on the main window. A file is opened as the open command
+// opens it, its messages and questions shown over the window. A generated puzzle is played with
+// the clock running; the error message when the generator gives up, the window left as it was.
 [[nodiscard]] std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& session,
                                                           const StartRequest& request);
 
-// Rates the puzzle on Board (type and layout set) and puts it into play; false when it has no
-// solution, with the window left as it was.
-[[nodiscard]] bool PutPuzzleIntoPlay(Main_frm& window, GameSession& session);
+// The program's start: the new-game window, or the requested puzzle on the main window. When a
+// file leaves no game (it could not be opened or was refused), the new-game window follows its
+// message. The error message of a generated puzzle that could not be had.
+[[nodiscard]] std::optional<QString> StartGame(GameWindows& windows, const StartRequest& request);
 
 }  // namespace tessaly

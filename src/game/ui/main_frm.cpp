@@ -14,9 +14,11 @@
 #include "game/board/board_geometry.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
+#include "game/core/play_clock.h"
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_frm.h"
+#include "game/storage/open_save_commands.h"
 #include "game/storage/settings_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
@@ -214,6 +216,8 @@ void Main_frm::CreateMenus() {
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
     on(mnuSettings, &Main_frm::mnuSettings_Click);
     on(mnuPrint, &Main_frm::mnuPrint_Click);
+    on(mnuOpen, &Main_frm::mnuOpen_Click);
+    on(mnuSave, &Main_frm::mnuSave_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
     on(mnuRestart, &Main_frm::mnuRestart_Click);
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
@@ -224,7 +228,7 @@ void Main_frm::CreateMenus() {
     CreateComfortMenus();
 
     // The windows these commands open are not part of the game yet; their items stay disabled.
-    for (QAction* unbuilt : {mnuOpen, mnuSave, mnuPrint, mnuSettings, mnuOnlineHelp,
+    for (QAction* unbuilt : {mnuPrint, mnuSettings, mnuOnlineHelp,
                              mnuCheckForUpdate, mnuHelpHelp, mnuAbout}) {
         unbuilt->setProperty(kUnbuiltCommand, true);
         unbuilt->setEnabled(false);
@@ -300,6 +304,29 @@ void Main_frm::mnuSettings_Click() {
 
 void Main_frm::mnuPrint_Click() {
     PrintBoard(*this);
+}
+
+void Main_frm::mnuOpen_Click() {
+    RunWindowCommand([this] {
+        PlayWindow view = PlayView();
+        OpenSavedGame(view, session);
+    });
+}
+
+void Main_frm::mnuSave_Click() {
+    RunWindowCommand([this] { SaveThisGame(this, board, session); });
+}
+
+PlayWindow Main_frm::PlayView() {
+    PlayWindow view;
+    view.owner = this;
+    view.board = &board;
+    view.BuildBoard = [this] { BuildBoard(); };
+    view.SetScreenMode = [this](ScreenMode mode) { SetScreenMode(mode); };
+    view.SetCurrentNumber = [this](int16_t n) { SetCurrentNumber(n); };
+    view.ResetGridCursor = [this] { ResetGridCursor(); };
+    view.ShowElapsedTime = [this] { lblTime->setText(ClockText(session.play.dElapsedTime)); };
+    return view;
 }
 
 void Main_frm::mnuExit_Click() {

@@ -15,6 +15,7 @@
 #include "game/board/control_array.h"
 #include "game/board/move_history.h"
 #include "game/core/game_session.h"
+#include "game/core/play_window.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
 #include "game/ui/controls.h"
@@ -70,6 +71,8 @@ public:
 
     // The first showing of the window: "NoPuzzle", current number 1, shown, centred.
     void ShowForFirstTime();
+    // This window as the game operations see it.
+    [[nodiscard]] PlayWindow PlayView();
 
     // Handlers, named for the control and its event.
     void ceCell_HighlightCell(int Index);
@@ -88,6 +91,8 @@ public:
     void mnuHallOfFame_Click();
     void mnuSettings_Click();
     void mnuPrint_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
     void mnuExit_Click();
     void mnuRestart_Click();
     void mnuShowErrors_Click();
@@ -202,6 +207,8 @@ private:
     // It runs once per puzzle: a board that is already solved (by the player or by Solve Puzzle)
     // is not finished again.
     void Completion();
+    // A puzzle accepted with several solutions ends when the board is full without a clash.
+    void CompleteIfSolvedOtherwise();
     [[nodiscard]] bool AskYesNo(const QString& question);
     [[nodiscard]] bool IsPaused() const;
 

@@ -138,6 +138,7 @@ void Main_frm::ceCell_HighlightCell(int Index) {
     nCurrentColumn = static_cast<int16_t>(ColumnOfIndex(Index));
     if (sdCell* cell = board.ceCell(Index)) cell->SetHighlightVisible(true);
     ShadeBlocks();
+    CompleteIfSolvedOtherwise();
 }
 
 void Main_frm::ceTriangle_HighlightCell(int Index, int iLocation) {
@@ -149,6 +150,7 @@ void Main_frm::ceTriangle_HighlightCell(int Index, int iLocation) {
     nCurrentLocation = iLocation;
     if (sdTriangle* pair = board.ceTriangle(Index)) pair->SetHighlightVisible(iLocation, true);
     ShadeBlocks();
+    CompleteIfSolvedOtherwise();
 }
 
 void Main_frm::RestartPuzzle() {

@@ -11,8 +11,10 @@
 #include "engine/solver/solver_io.h"
 #include "engine/storage/elapsed_time.h"
 #include "game/board/board_operations.h"
+#include "game/board/board_completion.h"
 #include "game/board/shading.h"
 #include "game/core/play_clock.h"
+#include "game/core/puzzle_into_play.h"
 #include "game/core/settings_store.h"
 #include "game/storage/hall_of_fame_frm.h"
 #include "game/storage/record_time.h"
@@ -116,28 +118,20 @@ void Main_frm::imgReadyToSolve_Click() {
     SetGridLayout(game, game.layout.nLayoutCode);
     ResetBoard(game);
     ReadBoardFromCells(board, game.puzzle);
-    const SolveOutcome outcome = SolveBoard(game, /*bCheckMultiple=*/true, /*bStore=*/false);
-    if (!outcome.bSolved) {
-        QMessageBox box(QMessageBox::NoIcon, tr("Tessaly"), tr("Puzzle is not solvable"),
-                        QMessageBox::Ok, this);
-        box.exec();
-        return;
-    }
-    if (outcome.bMultiple &&
-        !AskYesNo(tr("This puzzle has multiple solutions. Do you want to solve it anyway?"))) {
-        return;
-    }
-    QMessageBox rated(QMessageBox::Information, tr("Tessaly"),
-                      tr("This puzzle has been rated by the Tessaly solver as '") +
-                          tr(DifficultyName(outcome.nDifficulty).c_str()) + QStringLiteral("'"),
-                      QMessageBox::Ok, this);
-    rated.exec();
-    game.puzzle.nDifficulty = outcome.nDifficulty;
-    game.puzzle.bManualPuzzle = false;
-    StoreSolution(game);
-    SetCellSolutions(board, game.puzzle);
+    PlayWindow view = PlayView();
+    if (!AcceptTypedPuzzle(view, session, /*pauseWhileRating=*/false)) return;
     SetScreenMode(ScreenMode::Solve);
     ResetGridCursor();
+}
+
+void Main_frm::CompleteIfSolvedOtherwise() {
+    if (!session.play.bSeveralSolutions || !session.play.bClockRunning) return;
+    if (!IsBoardCompleteWithoutClash(board, session.game)) return;
+    if (!IsBoardSolved(board)) {
+        AdoptShownSolution(board, session.game.puzzle);
+        SetCursorFrame(true);
+    }
+    Completion();
 }
 
 }  // namespace tessaly

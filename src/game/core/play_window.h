@@ -1,0 +1,27 @@
+// What the game operations need of the window that shows the board: its cells, the owner of
+// their message boxes, and the few members that change its layout and input state. The main
+// window hands one out (Main_frm::PlayView), so that these operations need not know the window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/board/board_controls.h"
+#include "game/core/screen_mode.h"
+
+class QWidget;
+
+namespace tessaly {
+
+struct PlayWindow {
+    QWidget* owner = nullptr;  // message boxes and file dialogs are shown over it
+    BoardControls* board = nullptr;
+    std::function<void()> BuildBoard;
+    std::function<void(ScreenMode)> SetScreenMode;
+    std::function<void(int16_t)> SetCurrentNumber;
+    std::function<void()> ResetGridCursor;
+    // The clock label shows dElapsedTime as it is now.
+    std::function<void()> ShowElapsedTime;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,91 @@
+// Building the board, solving, storing the solution and setting the mode, in the orders the
+// commands need them.
+#include "game/core/puzzle_into_play.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <cassert>
+
+#include "engine/core/difficulty.h"
+#include "engine/solver/exact_search.h"
+#include "engine/solver/solver_io.h"
+#include "game/board/board_operations.h"
+
+namespace tessaly {
+
+namespace {
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("PuzzleIntoPlay", text);
+}
+
+bool AskYesNo(QWidget* owner, const QString& question) {
+    QMessageBox box(QMessageBox::Question, Translate("Tessaly"), question,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void Show(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, Translate("Tessaly"), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+}  // namespace
+
+void BeginManualEntry(PlayWindow& window, GameSession& session) {
+    window.BuildBoard();
+    session.game.puzzle.bManualPuzzle = true;
+    session.play.bSeveralSolutions = false;
+    window.SetScreenMode(ScreenMode::Manual);
+    window.SetCurrentNumber(1);
+    window.ResetGridCursor();
+    session.play.dElapsedTime = 0;
+    window.ShowElapsedTime();
+}
+
+void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session) {
+    Game& game = session.game;
+    game.puzzle.bManualPuzzle = false;
+    session.play.bSeveralSolutions = false;
+    window.BuildBoard();
+    // The rating comes from the solver again, without the uniqueness check, and the solution and
+    // its order are stored for the cells.
+    const SolveOutcome outcome = SolveBoard(game, /*bCheckMultiple=*/false);
+    assert(outcome.bSolved && "the generator hands over only puzzles with a solution");
+    game.puzzle.nDifficulty = outcome.nDifficulty;
+    SetCellSolutions(*window.board, game.puzzle);
+    window.SetScreenMode(ScreenMode::Solve);
+    window.SetCurrentNumber(1);
+    window.ResetGridCursor();
+    session.play.dElapsedTime = 0;
+    window.ShowElapsedTime();
+}
+
+bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, bool pauseWhileRating) {
+    Game& game = session.game;
+    const TypedPuzzleVerdict verdict = CheckTypedPuzzle(game);
+    if (!verdict.outcome.bSolved) {
+        Show(window.owner, QMessageBox::NoIcon, Translate("Puzzle is not solvable"));
+        return false;
+    }
+    if (verdict.outcome.bMultiple &&
+        !AskYesNo(window.owner, Translate("This puzzle has multiple solutions. Do you want to "
+                                          "solve it anyway?"))) {
+        return false;
+    }
+    if (pauseWhileRating) window.SetScreenMode(ScreenMode::Pause);
+    Show(window.owner, QMessageBox::Information,
+         Translate("This puzzle has been rated by the Tessaly solver as '") +
+             Translate(DifficultyName(verdict.outcome.nDifficulty).c_str()) + QStringLiteral("'"));
+    game.puzzle.nDifficulty = verdict.outcome.nDifficulty;
+    game.puzzle.bManualPuzzle = false;
+    // Such a puzzle is finished by any full board without a clash, not only by the one solution
+    // the cells were handed.
+    session.play.bSeveralSolutions = verdict.outcome.bMultiple;
+    StoreTypedSolution(game, verdict);
+    SetCellSolutions(*window.board, game.puzzle);
+    return true;
+}
+
+}  // namespace tessaly

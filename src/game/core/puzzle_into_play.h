@@ -1,0 +1,29 @@
+// The one way a puzzle goes into play. Each step sequence that more than one command runs lives
+// here once: the new-puzzle pipeline, the "Solve" picture after manual entry, the puzzle file
+// loader and the command-line start call these, each with its own messages around them.
+#pragma once
+
+#include "game/core/game_session.h"
+#include "game/core/play_window.h"
+
+namespace tessaly {
+
+// An empty board of the current type and layout (Board already dimensioned) for the player to
+// type a puzzle into: the board built, manual entry on, the mode "Manual", current number 1, the
+// cursor at the first cell, the clock at 0.
+void BeginManualEntry(PlayWindow& window, GameSession& session);
+
+// A puzzle from the generator on Board: rated again without the uniqueness check, the board
+// built, every cell given its solution, the mode "Solve", current number 1, the cursor at the
+// first cell, the clock at 0.
+void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session);
+
+// The puzzle on Board (typed in or loaded) checked with the search for a second solution, a
+// cut-off verdict settled by the exact search. "Puzzle is not solvable", or the question about
+// several solutions answered No, leave everything as it was and give false. Otherwise the
+// rating message (over the "Pause" layout when pauseWhileRating), then the rating, manual entry
+// off, the solution stored and handed to the cells; the caller then switches to "Solve".
+[[nodiscard]] bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session,
+                                     bool pauseWhileRating);
+
+}  // namespace tessaly

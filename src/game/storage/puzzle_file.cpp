@@ -1,0 +1,227 @@
+// Saving and loading a puzzle file: the cells read into the engine's text, the engine's reading
+// applied to the board.
+#include "game/storage/puzzle_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/symbols.h"
+#include "engine/storage/bounded_read.h"
+#include "engine/storage/elapsed_time.h"
+#include "engine/storage/puzzle_text.h"
+#include "game/core/puzzle_into_play.h"
+#include "game/storage/whole_file_write.h"
+
+namespace tessaly {
+
+namespace {
+
+QString Translate(const char* text) {
+    return QCoreApplication::translate("PuzzleFile", text);
+}
+
+void Inform(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Information, Translate("Tessaly"), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+bool AskYesNo(QWidget* owner, const QString& question) {
+    QMessageBox box(QMessageBox::Question, Translate("Tessaly"), question,
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// The file's rows are Board rows; for Tridoku each names one triangle of a pair.
+int16_t ShownNumber(const BoardControls& board, PuzzleType type, int row, int column) {
+    if (type == PuzzleType::Tridoku) {
+        const TrianglePosition at = TriangleOfBoardRow(row, column);
+        const sdTriangle* pair = board.ceTriangle(at.index);
+        return pair != nullptr ? pair->CellValue(at.location) : int16_t{0};
+    }
+    const sdCell* cell = board.ceCell(CellIndex(row, column));
+    return cell != nullptr ? cell->CellValue() : int16_t{0};
+}
+
+std::string NotesText(const BoardControls& board, PuzzleType type, int row, int column) {
+    if (type == PuzzleType::Tridoku) {
+        const TrianglePosition at = TriangleOfBoardRow(row, column);
+        const sdTriangle* pair = board.ceTriangle(at.index);
+        return pair != nullptr ? NotesToString(pair->Notes(at.location)) : std::string();
+    }
+    const sdCell* cell = board.ceCell(CellIndex(row, column));
+    return cell != nullptr ? NotesToString(cell->Notes()) : std::string();
+}
+
+void ShowNumber(BoardControls& board, PuzzleType type, int row, int column, int16_t number) {
+    if (type == PuzzleType::Tridoku) {
+        const TrianglePosition at = TriangleOfBoardRow(row, column);
+        if (sdTriangle* pair = board.ceTriangle(at.index)) pair->SetCellValue(at.location, number);
+    } else if (sdCell* cell = board.ceCell(CellIndex(row, column))) {
+        cell->SetCellValue(number);
+    }
+}
+
+void ShowCellNotes(BoardControls& board, PuzzleType type, int row, int column, const Notes& notes) {
+    if (type == PuzzleType::Tridoku) {
+        const TrianglePosition at = TriangleOfBoardRow(row, column);
+        if (sdTriangle* pair = board.ceTriangle(at.index)) {
+            pair->SetNotes(at.location, notes);
+            pair->ShowNotes(at.location);
+        }
+    } else if (sdCell* cell = board.ceCell(CellIndex(row, column))) {
+        cell->SetNotes(notes);
+        cell->ShowNotes();
+    }
+}
+
+// The r-th row of a row list split into items; nullopt unless it has exactly n of them.
+std::optional<std::vector<std::string_view>> RowItems(std::string_view rows, int r, int n) {
+    std::vector<std::string_view> items = SplitRowItems(GetElement(rows, "Row", r));
+    if (static_cast<int>(items.size()) != n) return std::nullopt;
+    return items;
+}
+
+// Applies the status; false at the first fault, with what came before it applied.
+bool ApplyStatus(PlayWindow& window, GameSession& session, std::string_view status) {
+    const Game& game = session.game;
+    const PuzzleType type = game.puzzle.nPuzzleType;
+    const int n = game.layout.nMaxNumber;
+    const int rows = game.puzzle.Board.Rows();
+    const std::optional<double> elapsed = ParseElapsedTime(GetElement(status, "ElapsedTime", 1));
+    if (!elapsed) return false;
+    session.play.dElapsedTime = *elapsed;
+    window.ShowElapsedTime();
+
+    const std::string_view notes = GetElement(status, "Notes", 1);
+    for (int r = 1; r <= rows; ++r) {
+        const auto items = RowItems(notes, r, n);
+        if (!items) return false;
+        for (int c = 1; c <= n; ++c) {
+            const std::optional<Notes> flags =
+                StringToNotes((*items)[static_cast<std::size_t>(c - 1)], n);
+            if (!flags) return false;
+            ShowCellNotes(*window.board, type, r, c, *flags);
+        }
+    }
+
+    const std::string_view placed = GetElement(status, "PlacedNumbers", 1);
+    for (int r = 1; r <= rows; ++r) {
+        const auto items = RowItems(placed, r, n);
+        if (!items) return false;
+        for (int c = 1; c <= n; ++c) {
+            const std::string_view item = (*items)[static_cast<std::size_t>(c - 1)];
+            if (item == "0") continue;
+            const std::string number = SymbolToNumber(item);
+            if (number.empty() || std::stoi(number) > n) return false;
+            // A given keeps its own number whatever the file says of it.
+            if (game.puzzle.Board(r, c).bIsStartingNumber) continue;
+            ShowNumber(*window.board, type, r, c, static_cast<int16_t>(std::stoi(number)));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+PuzzleFileFailure::PuzzleFileFailure(Number number, const QString& description)
+    : std::runtime_error(description.toStdString()), number_(number) {}
+
+QString PuzzleFileFailure::Description() const {
+    return QString::fromUtf8(what());
+}
+
+void WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSession& session,
+                     const QString& path, bool includeStatus) {
+    const QFileInfo target(path);
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || target.exists() ||
+        target.isSymLink()) {
+        Inform(owner, Translate("File already exists, or invalid filename specified. "
+                                "File not saved."));
+        return;
+    }
+    const Game& game = session.game;
+    const PuzzleType type = game.puzzle.nPuzzleType;
+    const int n = game.layout.nMaxNumber;
+    const int rows = game.puzzle.Board.Rows();
+    PuzzleStatus status;
+    if (includeStatus) {
+        status.elapsedDays = session.play.dElapsedTime;
+        status.placed.Resize(rows, n);
+        status.notes.Resize(rows, n);
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= n; ++c) {
+                status.placed(r, c) = ShownNumber(board, type, r, c);
+                status.notes(r, c) = NotesText(board, type, r, c);
+            }
+        }
+    }
+    const std::string text =
+        WritePuzzleText(type, game.layout, game.puzzle.Board, includeStatus ? &status : nullptr);
+    WriteWholeFile(path, QByteArray::fromStdString(text));
+}
+
+void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& path) {
+    const QFileInfo source(path);
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || !source.isFile()) {
+        Inform(window.owner, Translate("File does not exist, or invalid filename specified"));
+        return;
+    }
+    BoundedReadError readError;
+    const std::optional<std::string> bytes =
+        ReadBounded(QFile::encodeName(path).toStdString(), kMaxPuzzleFileBytes, readError);
+    if (!bytes) {
+        if (readError.kind == BoundedReadError::Kind::TooLarge) {
+            throw PuzzleFileFailure(
+                PuzzleFileFailure::Number::TooLarge,
+                QString::fromStdString(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
+        }
+        throw PuzzleFileFailure(PuzzleFileFailure::Number::CannotRead,
+                                QString::fromLocal8Bit(readError.message.c_str()));
+    }
+    const PuzzleReadResult read = ReadPuzzleText(*bytes);
+    switch (read.error) {
+        case PuzzleReadError::None:
+            break;
+        case PuzzleReadError::Invalid:
+            Inform(window.owner, Translate(kInvalidPuzzleFileMessage));
+            return;
+        case PuzzleReadError::SizeNotNumeric:
+            throw PuzzleFileFailure(PuzzleFileFailure::Number::SizeNotNumeric,
+                                    QString::fromStdString(PuzzleReadErrorText(read.error)));
+        case PuzzleReadError::TooLarge:
+            throw PuzzleFileFailure(PuzzleFileFailure::Number::TooLarge,
+                                    QString::fromStdString(PuzzleReadErrorText(read.error)));
+    }
+
+    // The file has passed every check: from here on it replaces the game in play.
+    LoadPuzzleDefinition(session.game, *read.puzzle);
+    BeginManualEntry(window, session);
+    const Grid1<BoardCell>& givens = session.game.puzzle.Board;
+    for (int r = 1; r <= givens.Rows(); ++r) {
+        for (int c = 1; c <= givens.Columns(); ++c) {
+            ShowNumber(*window.board, session.game.puzzle.nPuzzleType, r, c, givens(r, c).nNumber);
+        }
+    }
+    if (!AcceptTypedPuzzle(window, session, /*pauseWhileRating=*/true)) return;
+    if (!read.status.empty() &&
+        AskYesNo(window.owner, Translate("Do you also want to load the puzzle status from the "
+                                         "saved puzzle file?"))) {
+        LoadPuzzleStatus(window, session, read.status);
+    }
+    window.SetScreenMode(ScreenMode::Solve);
+    window.ResetGridCursor();
+}
+
+void LoadPuzzleStatus(PlayWindow& window, GameSession& session, std::string_view status) {
+    if (!ApplyStatus(window, session, status)) {
+        Inform(window.owner,
+               Translate("There was an error loading the current status of the puzzle."));
+    }
+}
+
+}  // namespace tessaly
