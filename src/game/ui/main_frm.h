@@ -166,6 +166,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A puzzle in play and not solved is kept for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();

@@ -9,6 +9,7 @@
 #include "game/board/shading.h"
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
+#include "game/storage/resume_file.h"
 
 namespace tessaly {
 
@@ -32,6 +33,7 @@ void Main_frm::UnloadBoard() {
 void Main_frm::BuildBoard() {
     UnloadBoard();
     history.Clear();
+    RemoveResumeFile();  // another puzzle, or the kept one played again
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;
     const int n = layout.nMaxNumber;

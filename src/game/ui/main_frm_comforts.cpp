@@ -2,9 +2,12 @@
 // repeated and matching numbers, the puzzle and the cells left in the first status panel, and
 // pausing while the player is away. The board-wide work is in game/board.
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QSessionManager>
 #include <QWindowStateChangeEvent>
 
 #include "engine/core/difficulty.h"
@@ -12,6 +15,7 @@
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
 #include "game/core/settings_store.h"
+#include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
@@ -48,6 +52,11 @@ void Main_frm::CreateComfortMenus() {
             &Main_frm::Application_StateChanged, Qt::DirectConnection);
     mnuUndo->setEnabled(false);
     mnuRedo->setEnabled(false);
+    // The session ends: the game is kept as on Exit, with no one to tell of a failure.
+    connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager&) { (void)SaveResumeFile(this, board, session); },
+        Qt::DirectConnection);
 }
 
 std::optional<Main_frm::MoveStart> Main_frm::BeginMove() const {
@@ -175,7 +184,10 @@ void Main_frm::RefreshComforts() {
 }
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {
-    if (mode == ScreenMode::Solved) history.Clear();  // a finished puzzle is not taken back
+    if (mode == ScreenMode::Solved) {
+        history.Clear();     // a finished puzzle is not taken back
+        RemoveResumeFile();  // nor continued
+    }
     RefreshComforts();
 }
 
@@ -187,6 +199,18 @@ void Main_frm::PauseWhenAway() {
 
 void Main_frm::Application_StateChanged(Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive) PauseWhenAway();
+}
+
+void Main_frm::closeEvent(QCloseEvent* event) {
+    const QString failed = SaveResumeFile(this, board, session);
+    if (!failed.isEmpty()) {
+        QMessageBox box(
+            QMessageBox::Information, tr("Tessaly"),
+            tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") + failed,
+            QMessageBox::Ok, this);
+        box.exec();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void Main_frm::changeEvent(QEvent* event) {

@@ -9,6 +9,7 @@
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
+#include "game/storage/resume_file.h"
 #include "game/ui/controls.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/whats_this_frm.h"
@@ -61,7 +62,8 @@ NewGame_frm::NewGame_frm(GameWindows& windows)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
-    setFixedSize(Twips(4500), Twips(4980));
+    // Room below the types for the link to the game kept last time, when there is one.
+    setFixedSize(Twips(4500), Twips(lblContinue->isHidden() ? 4980 : 5340));
 }
 
 void NewGame_frm::CreateControls() {
@@ -82,6 +84,15 @@ void NewGame_frm::CreateControls() {
     lblWhatsThisSudoku = MakeLink(this, kSudokuTop);
     lblWhatsThisSudokuX = MakeLink(this, kSudokuXTop);
     lblWhatsThisTridoku = MakeLink(this, kTridokuTop);
+    lblContinue = MakeLink(this, kTridokuTop + kLinkHeight + 90);
+    lblContinue->setText(tr("Continue the last game"));
+    lblContinue->setVisible(ResumeFileOffered());
+    connect(lblContinue, &ClickLabel::Click, this, &NewGame_frm::lblContinue_Click,
+            Qt::DirectConnection);
+    connect(lblContinue, &HoverLabel::MouseMove, this, [this] {
+        ResetHoverImages();
+        Underline(*lblContinue, true);
+    });
     shpKeyChoice = new DottedFrame(this);
     shpKeyChoice->hide();
 
@@ -127,6 +138,7 @@ void NewGame_frm::ResetHoverImages() {
     Underline(*lblWhatsThisSudoku, false);
     Underline(*lblWhatsThisSudokuX, false);
     Underline(*lblWhatsThisTridoku, false);
+    if (lblContinue != nullptr) Underline(*lblContinue, false);
 }
 
 void NewGame_frm::OpenOptionsWindow() {
@@ -272,6 +284,12 @@ void NewGame_frm::lblWhatsThisSudokuX_Click() {
 
 void NewGame_frm::lblWhatsThisTridoku_Click() {
     OpenWhatsThis().ShowTridoku();
+}
+
+void NewGame_frm::lblContinue_Click() {
+    if (!windows_.ContinueLastGame()) return;
+    m_bReplaced = true;
+    close();
 }
 
 void NewGame_frm::closeEvent(QCloseEvent* event) {

@@ -57,6 +57,9 @@ public:
     HoverLabel* lblWhatsThisSudoku = nullptr;
     HoverLabel* lblWhatsThisSudokuX = nullptr;
     HoverLabel* lblWhatsThisTridoku = nullptr;
+    // "Continue the last game", shown only when a game was kept when the program last ended.
+    HoverLabel* lblContinue = nullptr;
+    void lblContinue_Click();
     // The dotted frame around the choice the keyboard is on.
     DottedFrame* shpKeyChoice = nullptr;
     // The choice the keyboard is on: 0 the Sudoku button, 1 its link, 2 the Sudoku-X button, 3
