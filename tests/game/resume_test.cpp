@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/generator/generator.h"
@@ -141,6 +142,21 @@ TEST_F(ResumeTest, ADamagedFileIsSetAsideAndNeverBlocksTheStart) {
     // The types are there as always.
     QTest::mouseClick(choose.btnPlaySudoku, Qt::LeftButton);
     EXPECT_NE(next.windows->OptionsWindow(), nullptr);
+}
+
+TEST_F(ResumeTest, Screenshot) {
+    const char* folder = std::getenv("TESSALY_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "TESSALY_SCREENSHOT_DIR is not set";
+    {
+        Run first;
+        PlayTridoku(first);
+        first.windows->MainWindow().close();
+    }
+    Run next;
+    NewGame_frm& choose = next.windows->ShowNewGame();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&choose));
+    QTest::qWait(100);
+    EXPECT_TRUE(choose.grab().save(QString::fromLocal8Bit(folder) + "/continue.png"));
 }
 
 }  // namespace

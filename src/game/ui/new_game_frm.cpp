@@ -63,7 +63,7 @@ NewGame_frm::NewGame_frm(GameWindows& windows)
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
     // Room below the types for the link to the game kept last time, when there is one.
-    setFixedSize(Twips(4500), Twips(lblContinue->isHidden() ? 4980 : 5340));
+    setFixedSize(Twips(4500), Twips(lblContinue->isHidden() ? 4980 : 5580));
 }
 
 void NewGame_frm::CreateControls() {
@@ -84,7 +84,7 @@ void NewGame_frm::CreateControls() {
     lblWhatsThisSudoku = MakeLink(this, kSudokuTop);
     lblWhatsThisSudokuX = MakeLink(this, kSudokuXTop);
     lblWhatsThisTridoku = MakeLink(this, kTridokuTop);
-    lblContinue = MakeLink(this, kTridokuTop + kLinkHeight + 90);
+    lblContinue = MakeLink(this, kTridokuTop + 600);
     lblContinue->setText(tr("Continue the last game"));
     lblContinue->setVisible(ResumeFileOffered());
     connect(lblContinue, &ClickLabel::Click, this, &NewGame_frm::lblContinue_Click,
