@@ -86,7 +86,10 @@ TEST_F(ResumeTest, ATridokuClosedMidwayIsOfferedAndOpensPausedWithItsTime) {
     NewGame_frm& choose = next.windows->ShowNewGame();
     ASSERT_TRUE(choose.lblContinue->isVisible());
     EXPECT_EQ(choose.lblContinue->text(), "Continue the last game");
-    QTest::mouseClick(choose.lblContinue, Qt::LeftButton);
+    // From the keyboard: the link is the last choice.
+    QTest::keyClick(&choose, Qt::Key_Up);
+    EXPECT_EQ(choose.KeyChoice(), 6);
+    QTest::keyClick(&choose, Qt::Key_Return);
     EXPECT_EQ(next.windows->NewGameWindow(), nullptr);
     Main_frm* main = next.windows->ExistingMainWindow();
     ASSERT_NE(main, nullptr);

@@ -89,10 +89,8 @@ void NewGame_frm::CreateControls() {
     lblContinue->setVisible(ResumeFileOffered());
     connect(lblContinue, &ClickLabel::Click, this, &NewGame_frm::lblContinue_Click,
             Qt::DirectConnection);
-    connect(lblContinue, &HoverLabel::MouseMove, this, [this] {
-        ResetHoverImages();
-        Underline(*lblContinue, true);
-    });
+    connect(lblContinue, &HoverLabel::MouseMove, this, &NewGame_frm::lblContinue_MouseMove,
+            Qt::DirectConnection);
     shpKeyChoice = new DottedFrame(this);
     shpKeyChoice->hide();
 
@@ -206,21 +204,23 @@ void NewGame_frm::mouseMoveEvent(QMouseEvent* event) {
     Form_MouseMove();
 }
 
-std::array<HoverLabel*, 6> NewGame_frm::KeyChoices() const {
-    return {btnPlaySudoku,       lblWhatsThisSudoku, btnPlaySudokuX,
-            lblWhatsThisSudokuX, btnPlayTridoku,     lblWhatsThisTridoku};
+std::array<HoverLabel*, 7> NewGame_frm::KeyChoices() const {
+    return {btnPlaySudoku,  lblWhatsThisSudoku,  btnPlaySudokuX, lblWhatsThisSudokuX,
+            btnPlayTridoku, lblWhatsThisTridoku, lblContinue};
 }
 
 void NewGame_frm::MoveKeyChoice(int step) {
-    const int count = static_cast<int>(KeyChoices().size());
+    // The last choice, Continue, only while its link is offered.
+    const int count = static_cast<int>(KeyChoices().size()) - (lblContinue->isHidden() ? 1 : 0);
     m_nKeyChoice =
         m_nKeyChoice < 0 ? (step > 0 ? 0 : count - 1) : (m_nKeyChoice + step + count) % count;
     // The choice looks as it does under the pointer, and a dotted frame stands around it.
     using Handler = void (NewGame_frm::*)();
-    constexpr std::array<Handler, 6> kHover = {
+    constexpr std::array<Handler, 7> kHover = {
         &NewGame_frm::btnPlaySudoku_MouseMove,  &NewGame_frm::lblWhatsThisSudoku_MouseMove,
         &NewGame_frm::btnPlaySudokuX_MouseMove, &NewGame_frm::lblWhatsThisSudokuX_MouseMove,
-        &NewGame_frm::btnPlayTridoku_MouseMove, &NewGame_frm::lblWhatsThisTridoku_MouseMove};
+        &NewGame_frm::btnPlayTridoku_MouseMove, &NewGame_frm::lblWhatsThisTridoku_MouseMove,
+        &NewGame_frm::lblContinue_MouseMove};
     (this->*kHover[static_cast<std::size_t>(m_nKeyChoice)])();
     const QRect around = KeyChoices()[static_cast<std::size_t>(m_nKeyChoice)]->geometry();
     shpKeyChoice->setGeometry(around.adjusted(-2, -1, 2, 1));
@@ -235,10 +235,11 @@ bool NewGame_frm::focusNextPrevChild(bool next) {
 
 void NewGame_frm::keyPressEvent(QKeyEvent* event) {
     using Handler = void (NewGame_frm::*)();
-    constexpr std::array<Handler, 6> kClick = {
+    constexpr std::array<Handler, 7> kClick = {
         &NewGame_frm::btnPlaySudoku_Click,  &NewGame_frm::lblWhatsThisSudoku_Click,
         &NewGame_frm::btnPlaySudokuX_Click, &NewGame_frm::lblWhatsThisSudokuX_Click,
-        &NewGame_frm::btnPlayTridoku_Click, &NewGame_frm::lblWhatsThisTridoku_Click};
+        &NewGame_frm::btnPlayTridoku_Click, &NewGame_frm::lblWhatsThisTridoku_Click,
+        &NewGame_frm::lblContinue_Click};
     switch (event->key()) {
         case Qt::Key_Down:
         case Qt::Key_Right:
@@ -284,6 +285,11 @@ void NewGame_frm::lblWhatsThisSudokuX_Click() {
 
 void NewGame_frm::lblWhatsThisTridoku_Click() {
     OpenWhatsThis().ShowTridoku();
+}
+
+void NewGame_frm::lblContinue_MouseMove() {
+    ResetHoverImages();
+    Underline(*lblContinue, true);
 }
 
 void NewGame_frm::lblContinue_Click() {

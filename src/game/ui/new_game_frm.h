@@ -60,10 +60,11 @@ public:
     // "Continue the last game", shown only when a game was kept when the program last ended.
     HoverLabel* lblContinue = nullptr;
     void lblContinue_Click();
+    void lblContinue_MouseMove();
     // The dotted frame around the choice the keyboard is on.
     DottedFrame* shpKeyChoice = nullptr;
     // The choice the keyboard is on: 0 the Sudoku button, 1 its link, 2 the Sudoku-X button, 3
-    // its link, 4 the Tridoku button, 5 its link; -1 before the first key.
+    // its link, 4 the Tridoku button, 5 its link, 6 Continue when offered; -1 before the first key.
     [[nodiscard]] int KeyChoice() const { return m_nKeyChoice; }
 
 protected:
@@ -80,7 +81,7 @@ private:
     // Shows the What's-this window against this window's right edge.
     WhatsThis_frm& OpenWhatsThis();
     static void Underline(QLabel& label, bool underlined);
-    [[nodiscard]] std::array<HoverLabel*, 6> KeyChoices() const;
+    [[nodiscard]] std::array<HoverLabel*, 7> KeyChoices() const;
     void MoveKeyChoice(int step);
 
     GameWindows& windows_;
