@@ -182,7 +182,7 @@ TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
         tabs.push_back(window->tabSettings->tabText(place));
         EXPECT_EQ(window->tabSettings->tabData(place).toString(), QString::number(place));
     }
-    EXPECT_EQ(tabs, (std::vector<QString>{"Time Penalties", "Colours", "Other"}));
+    EXPECT_EQ(tabs, (std::vector<QString>{"Time Penalties", "Colours", "Other", "Play"}));
     EXPECT_EQ(window->chkTimePenalties->text(), "Time Penalties for help with Puzzles");
     std::vector<QString> rows;
     for (QLabel* label : window->lblPenalty)

@@ -24,4 +24,8 @@ namespace tessaly {
     return std::nullopt;
 }
 
+// The ring that marks a number equal to the cursor cell's: a deep violet that none of the
+// background colours takes, so it reads on every one of them.
+inline constexpr int32_t kMatchingRing = 0xA02080;
+
 }  // namespace tessaly

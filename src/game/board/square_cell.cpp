@@ -256,9 +256,51 @@ void sdCell::SetShadedBlock(bool bShaded) {
     SetBackground(m_nBackColor);
 }
 
+CellMarks sdCell::Marks() const {
+    CellMarks marks;
+    marks.nNumber = CellValue();
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        if (m_bNotes[n]) marks.notes |= NoteBit(n);
+        if (m_bNoteVisible[n]) marks.shownNotes |= NoteBit(n);
+    }
+    return marks;
+}
+
+void sdCell::SetMarks(const CellMarks& marks) {
+    const bool numberChanges = marks.nNumber != CellValue();
+    if (marks.nNumber != 0) {
+        ShowNumber(marks.nNumber);
+    } else {
+        m_bNumberVisible = false;
+    }
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        m_bNotes[n] = (marks.notes & NoteBit(n)) != 0;
+        m_bNoteVisible[n] = (marks.shownNotes & NoteBit(n)) != 0;
+    }
+    if (numberChanges) SetBackground(session_.colors.nColorBackground);
+    update();
+}
+
+void sdCell::SetRepeated(bool bRepeated) {
+    if (m_bRepeated == bRepeated) return;
+    m_bRepeated = bRepeated;
+    update();
+}
+
+void sdCell::SetMatching(bool bMatching) {
+    if (m_bMatching == bMatching) return;
+    m_bMatching = bMatching;
+    update();
+}
+
+int32_t sdCell::ShownColor() const {
+    if (!m_bRepeated) return m_nPaintedColor;
+    return m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
+}
+
 void sdCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(m_nPaintedColor));
+    painter.fillRect(rect(), ToQColor(ShownColor()));
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     QFont noteFont(QStringLiteral("Arial"));
@@ -268,6 +310,15 @@ void sdCell::paintEvent(QPaintEvent*) {
     for (int n = 1; n <= kMaxNumber; ++n) {
         if (m_bNoteVisible[n])
             painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
+    }
+
+    if (m_bNumberVisible && m_bMatching) {
+        // A ring inside the cell's edge: the background keeps the colour rule's meaning.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ToQColor(kMatchingRing), 2));
+        painter.setBrush(Qt::NoBrush);
+        const int inset = Twips(75);
+        painter.drawEllipse(rect().adjusted(inset, inset, -inset, -inset));
     }
 
     if (m_bNumberVisible) {

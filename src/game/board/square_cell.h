@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -79,6 +80,18 @@ public:
     // times the factor.
     [[nodiscard]] double Zoom() const { return m_dZoom; }
     void SetZoom(double zoom);
+    // The player's number and notes, for undo and redo. Setting them back returns the cell to
+    // its normal colour when the number changes, as every edit of the number does.
+    [[nodiscard]] CellMarks Marks() const;
+    void SetMarks(const CellMarks& marks);
+    // Marks painted over the colour rule without changing it: a number that stands twice in one
+    // unit shows in the error colour; a number equal to the cursor cell's gets a ring.
+    [[nodiscard]] bool Repeated() const { return m_bRepeated; }
+    void SetRepeated(bool bRepeated);
+    [[nodiscard]] bool Matching() const { return m_bMatching; }
+    void SetMatching(bool bMatching);
+    // The colour painted: the colour rule's, or the error colour of a repeated number.
+    [[nodiscard]] int32_t ShownColor() const;
 
 signals:
     // A number placed with the pen equals the solution.
@@ -123,6 +136,8 @@ private:
     bool m_bHighlightVisible = false;
     int32_t m_nHighlightColor = 0;
     double m_dZoom = 1.0;
+    bool m_bRepeated = false;
+    bool m_bMatching = false;
 };
 
 }  // namespace tessaly

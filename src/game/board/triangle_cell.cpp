@@ -426,6 +426,59 @@ bool sdTriangle::IsPartOfSudokuX(int iLocation) const {
     return At(iLocation).m_bIsPartOfSudokuX;
 }
 
+CellMarks sdTriangle::Marks(int iLocation) const {
+    const Triangle& t = At(iLocation);
+    CellMarks marks;
+    marks.nNumber = CellValue(iLocation);
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        if (t.m_bNotes[n]) marks.notes |= NoteBit(n);
+        if (t.bNoteVisible[n]) marks.shownNotes |= NoteBit(n);
+    }
+    return marks;
+}
+
+void sdTriangle::SetMarks(int iLocation, const CellMarks& marks) {
+    const bool numberChanges = marks.nNumber != CellValue(iLocation);
+    Triangle& t = At(iLocation);
+    if (marks.nNumber != 0) {
+        ShowNumber(iLocation, marks.nNumber);
+    } else {
+        t.bNumberVisible = false;
+    }
+    for (int n = 1; n <= kMaxNumber; ++n) {
+        t.m_bNotes[n] = (marks.notes & NoteBit(n)) != 0;
+        t.bNoteVisible[n] = (marks.shownNotes & NoteBit(n)) != 0;
+    }
+    if (numberChanges) PaintNormal(iLocation);
+    update();
+}
+
+bool sdTriangle::Repeated(int iLocation) const {
+    return At(iLocation).bRepeated;
+}
+
+void sdTriangle::SetRepeated(int iLocation, bool bRepeated) {
+    if (At(iLocation).bRepeated == bRepeated) return;
+    At(iLocation).bRepeated = bRepeated;
+    update();
+}
+
+bool sdTriangle::Matching(int iLocation) const {
+    return At(iLocation).bMatching;
+}
+
+void sdTriangle::SetMatching(int iLocation, bool bMatching) {
+    if (At(iLocation).bMatching == bMatching) return;
+    At(iLocation).bMatching = bMatching;
+    update();
+}
+
+int32_t sdTriangle::ShownColor(int iLocation) const {
+    const Triangle& t = At(iLocation);
+    if (!t.bRepeated) return t.nPaintedColor;
+    return t.m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
+}
+
 void sdTriangle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -434,7 +487,7 @@ void sdTriangle::paintEvent(QPaintEvent*) {
     const int w = area.width();
     const int h = area.height();
     for (const int location : {kUpperRight, kLowerLeft}) {
-        const QColor color = ToQColor(At(location).nPaintedColor);
+        const QColor color = ToQColor(ShownColor(location));
         const QPoint corner = location == kUpperRight ? QPoint(w, 0) : QPoint(0, h);
         const QPolygon triangle({QPoint(0, 0), QPoint(w, h), corner, QPoint(0, 0)});
         painter.setPen(QPen(color, LineWidth(1, m_dZoom)));
@@ -475,6 +528,16 @@ void sdTriangle::paintEvent(QPaintEvent*) {
         const TwipsPoint at = kNumberPosition[location == kUpperRight ? 1 : 0];
         const QRect box(QPoint(Twips(at.x, m_dZoom), Twips(at.y, m_dZoom)),
                         QSize(metrics.horizontalAdvance(t.sNumberText), metrics.height()));
+        if (t.bMatching) {
+            // A ring around the number: the triangle keeps the colour rule's meaning.
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(ToQColor(kMatchingRing), 2));
+            painter.setBrush(Qt::NoBrush);
+            const int radius = metrics.height() / 2 + 1;
+            painter.drawEllipse(box.center(), radius, radius);
+            painter.restore();
+        }
         painter.setPen(ToQColor(t.nNumberInk));
         painter.drawText(box, Qt::AlignCenter, t.sNumberText);
     }
@@ -492,7 +555,11 @@ void sdTriangle::mousePressEvent(QMouseEvent* event) {
     if (!area.contains(position.toPoint())) return;
     const int location = LocationFromPoint(position.x() - area.left(), position.y() - area.top());
     if (event->button() == Qt::RightButton) {
+        const QPointer<sdTriangle> self(this);
+        emit EditStarting(m_nIndex, location);
+        if (!self) return;
         RightClick(location);
+        if (self) emit EditEnded(m_nIndex, location);
     } else {
         LeftClick(location);
     }

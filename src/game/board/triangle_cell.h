@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_marks.h"
 #include "game/board/shading.h"
 #include "game/core/game_session.h"
 
@@ -92,10 +93,26 @@ public:
     // and the numbers are their sizes at factor 1 times the factor.
     [[nodiscard]] double Zoom() const { return m_dZoom; }
     void SetZoom(double zoom);
+    // The player's number and notes of a triangle, for undo and redo. Setting them back returns
+    // the triangle to its normal colour when the number changes, as every edit of it does.
+    [[nodiscard]] CellMarks Marks(int iLocation) const;
+    void SetMarks(int iLocation, const CellMarks& marks);
+    // Marks painted over the colour rule without changing it: a number that stands twice in one
+    // unit shows in the error colour; a number equal to the cursor cell's gets a ring.
+    [[nodiscard]] bool Repeated(int iLocation) const;
+    void SetRepeated(int iLocation, bool bRepeated);
+    [[nodiscard]] bool Matching(int iLocation) const;
+    void SetMatching(int iLocation, bool bMatching);
+    // The colour painted: the colour rule's, or the error colour of a repeated number.
+    [[nodiscard]] int32_t ShownColor(int iLocation) const;
 
 signals:
     void SolvedCell(int index, int iLocation);
     void HighlightCell(int index, int iLocation);
+    // A right click is about to edit a triangle, and has edited it: the main window takes what
+    // changed in between as one move of the player.
+    void EditStarting(int index, int iLocation);
+    void EditEnded(int index, int iLocation);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -118,6 +135,8 @@ private:
         int32_t nNumberInk = 0xC00000;        // dark blue until the first SetSolution
         std::array<bool, 16> bNoteVisible{};  // 1..15
         int32_t nPaintedColor = 0;
+        bool bRepeated = false;
+        bool bMatching = false;
     };
 
     [[nodiscard]] Triangle& At(int iLocation);

@@ -47,6 +47,15 @@ inline constexpr Key kTimePenaltySolvePuzzle{"TimePenaltySolvePuzzle", "500"};
 inline constexpr Key kCheckForUpdate{"CheckForUpdate", "2"};
 inline constexpr const char* kDateCheckedForUpdate = "DateCheckedForUpdate";
 
+// The play comforts, each a switch, on unless turned off: a number placed with the pen clears
+// that note from the cells that share a unit with it; a number standing twice in one unit is
+// painted in the error colour; the cells showing the cursor cell's number are marked; the clock
+// pauses while the main window is minimised or another program has the focus.
+inline constexpr Key kTidyNotes{"TidyNotes", "1"};
+inline constexpr Key kRepeatedNumbers{"RepeatedNumbers", "1"};
+inline constexpr Key kMatchingNumbers{"MatchingNumbers", "1"};
+inline constexpr Key kPauseWhenAway{"PauseWhenAway", "1"};
+
 // The sections "NewPuzzle" and "NewTridokuPuzzle": the last choices of the new-game windows.
 // "PuzzleType" is "0" Sudoku, "1" Sudoku-X, "2" Tridoku; "Source" "1" a random puzzle, "0" a
 // puzzle typed in for the solver; "GridSize" a layout code (Tridoku's in its own section);

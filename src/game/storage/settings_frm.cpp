@@ -129,6 +129,7 @@ Settings_frm::Settings_frm(QWidget* owner, CellColors& colors) : QDialog(owner),
     CreateTimePenaltiesTab();
     CreateColoursTab();
     CreateOtherTab();
+    CreatePlayTab();
     CreateButtons();
 
     // The strip is as high as its tabs; the client area fills the rest down to the buttons.

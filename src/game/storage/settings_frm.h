@@ -65,6 +65,7 @@ public:
     static constexpr int32_t kTimePenaltiesTab = 0;
     static constexpr int32_t kColoursTab = 1;
     static constexpr int32_t kOtherTab = 2;
+    static constexpr int32_t kPlayTab = 3;
 
     // Creates the window over its owner and fills it from the store (the window's load); exec()
     // shows it. An Apply re-reads the cell colours into `colors`.
@@ -126,6 +127,12 @@ public:
     QLabel* lblCheckForUpdates = nullptr;
     QComboBox* cboCheckforUpdates = nullptr;
 
+    // "Play": the comforts, each a switch.
+    QCheckBox* chkTidyNotes = nullptr;
+    QCheckBox* chkRepeatedNumbers = nullptr;
+    QCheckBox* chkMatchingNumbers = nullptr;
+    QCheckBox* chkPauseWhenAway = nullptr;
+
     QPushButton* imgCancel = nullptr;
     QPushButton* imgReset = nullptr;
     QPushButton* imgOk = nullptr;
@@ -152,6 +159,7 @@ private:
     void CreateTimePenaltiesTab();
     void CreateColoursTab();
     void CreateOtherTab();
+    void CreatePlayTab();  // settings_play_tab.cpp
     void CreateButtons();
     void BindCheckBox(const settings::Key& key, int32_t tab, QCheckBox* box);
     void BindPenalty(const settings::Key& key, QLineEdit* box);

@@ -1,8 +1,18 @@
 // Creating the main window once, and opening the new-game windows in its place.
 #include "game/ui/game_windows.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 
+#include "engine/solver/solver_io.h"
+#include "engine/storage/bounded_read.h"
+#include "engine/storage/puzzle_text.h"
+#include "game/core/play_clock.h"
+#include "game/core/puzzle_into_play.h"
+#include "game/storage/puzzle_file.h"
+#include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
 #include "game/ui/new_game_frm.h"
 #include "game/ui/new_game_options_frm.h"
@@ -26,6 +36,36 @@ GameWindows::~GameWindows() {
     // The choosing windows hold a reference to this object; they go first.
     delete newGame_.data();
     delete options_.data();
+}
+
+bool GameWindows::ContinueLastGame() {
+    // The kept game is the program's own file: it opens without the open command's questions.
+    // It was checked when it was offered; a puzzle in it that has no solution (the file was
+    // edited since) is set aside as a damaged one.
+    BoundedReadError readError;
+    const std::optional<std::string> bytes = ReadBounded(
+        QFile::encodeName(ResumeFilePath()).toStdString(), kMaxPuzzleFileBytes, readError);
+    const PuzzleReadResult read = bytes ? ReadPuzzleText(*bytes) : PuzzleReadResult{};
+    Game probe;
+    if (read.puzzle) LoadPuzzleDefinition(probe, *read.puzzle);
+    if (!read.puzzle || !SolveBoard(probe, /*bCheckMultiple=*/false).bSolved) {
+        (void)ResumeFileOffered();  // sets the file aside
+        QMessageBox box(QMessageBox::Information, Main_frm::tr("Tessaly"),
+                        Main_frm::tr("The last game could not be read; it has been set aside."),
+                        QMessageBox::Ok, NewGameWindow());
+        box.exec();
+        return false;
+    }
+    Main_frm& main = MainWindow();
+    main.show();
+    PlayWindow view = main.PlayView();
+    LoadPuzzleDefinition(session.game, *read.puzzle);
+    PlayGeneratedPuzzle(view, session);
+    if (!read.status.empty()) LoadPuzzleStatus(view, session, read.status);
+    // The player comes back to it: the clock waits until play resumes.
+    main.SetScreenMode(ScreenMode::Pause);
+    main.lblTime->setText(ClockText(session.play.dElapsedTime));
+    return true;
 }
 
 Main_frm& GameWindows::MainWindow() {

@@ -44,6 +44,10 @@ public:
     // the hidden main window closes too, so that no window is left to keep it running.
     void ChoiceAbandoned();
 
+    // The game kept when the program last ended, opened paused with its time in the main
+    // window. False when it could not be opened (its message has been shown).
+    bool ContinueLastGame();
+
     GameSession& session;
 
 private:

@@ -242,6 +242,8 @@ void Main_frm::CreateMenus() {
     on(mnuCheckForUpdate, &Main_frm::mnuCheckForUpdate_Click);
     on(mnuHelpHelp, &Main_frm::mnuHelpHelp_Click);
     on(mnuAbout, &Main_frm::mnuAbout_Click);
+
+    CreateComfortMenus();
 }
 
 void Main_frm::PlaceNumberButton(int n, bool raised) {

@@ -16,6 +16,7 @@
 #include "game/board/board_controls.h"
 #include "game/board/board_geometry.h"
 #include "game/board/control_array.h"
+#include "game/board/move_history.h"
 #include "game/core/game_session.h"
 #include "game/core/play_window.h"
 #include "game/core/screen_mode.h"
@@ -132,9 +133,16 @@ public:
     // is due runs in the background without a window, and only a different version found asks
     // the download question.
     void CheckForUpdates();
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+    // The clock pauses when the player leaves for another program (a comfort of its own).
+    void Application_StateChanged(Qt::ApplicationState state);
 
     GameSession& session;
     BoardControls board;
+
+    // The player's moves that undo and redo take back and make again.
+    MoveHistory history;
 
     bool m_Pen = true;
     int16_t nCurrentRow = 0;
@@ -171,6 +179,8 @@ public:
     QAction* mnuPrint = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuPuzzle = nullptr;
+    QAction* mnuUndo = nullptr;
+    QAction* mnuRedo = nullptr;
     QAction* mnuRestart = nullptr;
     QAction* mnuShowErrors = nullptr;
     QAction* mnuShowCellNotes = nullptr;
@@ -194,6 +204,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // A puzzle in play and not solved is kept for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -201,8 +214,31 @@ private:
     void PlaceProgressBar();
     void PlaceNumberButton(int n, bool raised);
     void ApplyMode(ScreenMode mode);
-    // Pen or pencil entry of the current number on the cursor cell.
+    // Pen or pencil entry of the current number on the cursor cell, kept as a move.
     void EnterOnCurrentCell();
+    void EnterOnCursorCell();
+
+    // The comforts (main_frm_comforts.cpp). Undo and Redo head the Puzzle menu.
+    void CreateComfortMenus();
+    // Runs an edit of the player; while the clock runs, what it changed is kept as one move.
+    void RecordMove(const std::function<void()>& edit);
+    // Notes that the number just placed with the pen rules out leave the cells around it.
+    void TidyNotesAfterPen();
+    // Repeated and matching numbers, the first status panel and the Undo and Redo items follow
+    // the board, the cursor and the mode.
+    void RefreshComforts();
+    void ComfortsAfterMode(ScreenMode mode);
+    void PauseWhenAway();
+    void ConnectRightClickMoves(sdTriangle* pair);
+    // A move under way: the board's marks and the history's generation when it began.
+    struct MoveStart {
+        BoardMarks before;
+        unsigned generation = 0;
+        MarkPlace cursor;
+    };
+    void MoveCursorTo(const MarkPlace& place);
+    [[nodiscard]] std::optional<MoveStart> BeginMove() const;
+    void EndMove(const std::optional<MoveStart>& start);
     void SetCursorFrame(bool visible);
     // The penalty seconds of a help command, when penalties are on.
     void AddPenalty(const settings::Key& key);
@@ -256,6 +292,7 @@ private:
     GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;
     int busyDepth_ = 0;
+    std::optional<MoveStart> rightClickMove_;
 };
 
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 #include "game/board/shading.h"
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
+#include "game/storage/resume_file.h"
 
 namespace tessaly {
 
@@ -23,6 +24,8 @@ void Main_frm::UnloadBoard() {
 
 void Main_frm::BuildBoard() {
     UnloadBoard();
+    history.Clear();
+    RemoveResumeFile();  // another puzzle, or the kept one played again
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;
     const int n = layout.nMaxNumber;
@@ -49,6 +52,7 @@ void Main_frm::BuildBoard() {
                         Qt::DirectConnection);
                 connect(pair, &sdTriangle::SolvedCell, this, &Main_frm::ceTriangle_SolvedCell,
                         Qt::DirectConnection);
+                ConnectRightClickMoves(pair);
                 board.ceTriangle.Load(index, pair);
             } else {
                 auto* cell = new sdCell(session, index, client);
@@ -73,6 +77,7 @@ void Main_frm::BuildBoard() {
 }
 
 void Main_frm::ShadeBlocks() {
+    RefreshComforts();  // the marks that follow the cursor and the board
     if (!LoadSwitch(settings::kSettings, settings::kShadeCurrentRanges)) return;
     const GridLayout& layout = session.game.layout;
     const int n = layout.nMaxNumber;

@@ -33,6 +33,13 @@ void Main_frm::ChoosePencil() {
 }
 
 void Main_frm::EnterOnCurrentCell() {
+    RecordMove([this] {
+        EnterOnCursorCell();
+        TidyNotesAfterPen();
+    });
+}
+
+void Main_frm::EnterOnCursorCell() {
     const int index = CellIndex(nCurrentRow, nCurrentColumn);
     if (session.game.puzzle.nPuzzleType == PuzzleType::Tridoku) {
         sdTriangle* pair = board.ceTriangle(index);
@@ -84,16 +91,19 @@ void Main_frm::Form_KeyDown(int key) {
                 nCurrentLocation = kUpperRight;
             }
             break;
+        case Qt::Key_Backspace:  // clears a cell as Delete does
         case Qt::Key_Delete:
             if (session.play.bClockRunning || session.game.puzzle.bManualPuzzle) {
-                const int index = CellIndex(nCurrentRow, nCurrentColumn);
-                if (tridoku) {
-                    if (sdTriangle* pair = board.ceTriangle(index)) {
-                        pair->DeletePressed(nCurrentLocation);
+                RecordMove([&] {
+                    const int index = CellIndex(nCurrentRow, nCurrentColumn);
+                    if (tridoku) {
+                        if (sdTriangle* pair = board.ceTriangle(index)) {
+                            pair->DeletePressed(nCurrentLocation);
+                        }
+                    } else if (sdCell* cell = board.ceCell(index)) {
+                        cell->DeletePressed();
                     }
-                } else if (sdCell* cell = board.ceCell(index)) {
-                    cell->DeletePressed();
-                }
+                });
             }
             break;
         default:

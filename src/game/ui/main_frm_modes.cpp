@@ -194,6 +194,7 @@ void Main_frm::SetScreenMode(ScreenMode mode) {
         session.play.sResumeMode = mode;
     }
     shpBackground->setText(mode == ScreenMode::Pause ? kPauseText : QString());
+    ComfortsAfterMode(mode);
 }
 
 void Main_frm::ShowCells(bool visible) {

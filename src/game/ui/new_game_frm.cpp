@@ -2,6 +2,7 @@
 #include "game/ui/new_game_frm.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -9,6 +10,7 @@
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
 #include "game/widgets/controls.h"
+#include "game/storage/resume_file.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/whats_this_frm.h"
 #include "game/widgets/window_style.h"
@@ -58,8 +60,10 @@ NewGame_frm::NewGame_frm(GameWindows& windows)
     SetBackgroundColor(*this, Qt::white);
     setFont(NamedFont(QStringLiteral("Arial"), 9.75));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     CreateControls();
-    setFixedSize(Twips(4500), Twips(4980));
+    // Room below the types for the link to the game kept last time, when there is one.
+    setFixedSize(Twips(4500), Twips(lblContinue->isHidden() ? 4980 : 5580));
 }
 
 void NewGame_frm::CreateControls() {
@@ -80,6 +84,15 @@ void NewGame_frm::CreateControls() {
     lblWhatsThisSudoku = MakeLink(this, kSudokuTop);
     lblWhatsThisSudokuX = MakeLink(this, kSudokuXTop);
     lblWhatsThisTridoku = MakeLink(this, kTridokuTop);
+    lblContinue = MakeLink(this, kTridokuTop + 600);
+    lblContinue->setText(tr("Continue the last game"));
+    lblContinue->setVisible(ResumeFileOffered());
+    connect(lblContinue, &ClickLabel::Click, this, &NewGame_frm::lblContinue_Click,
+            Qt::DirectConnection);
+    connect(lblContinue, &HoverLabel::MouseMove, this, &NewGame_frm::lblContinue_MouseMove,
+            Qt::DirectConnection);
+    shpKeyChoice = new DottedFrame(this);
+    shpKeyChoice->hide();
 
     const auto onClick = [this](HoverLabel* control, void (NewGame_frm::*handler)()) {
         connect(control, &ClickLabel::Click, this, handler, Qt::DirectConnection);
@@ -123,6 +136,7 @@ void NewGame_frm::ResetHoverImages() {
     Underline(*lblWhatsThisSudoku, false);
     Underline(*lblWhatsThisSudokuX, false);
     Underline(*lblWhatsThisTridoku, false);
+    if (lblContinue != nullptr) Underline(*lblContinue, false);
 }
 
 void NewGame_frm::OpenOptionsWindow() {
@@ -190,6 +204,63 @@ void NewGame_frm::mouseMoveEvent(QMouseEvent* event) {
     Form_MouseMove();
 }
 
+std::array<HoverLabel*, 7> NewGame_frm::KeyChoices() const {
+    return {btnPlaySudoku,  lblWhatsThisSudoku,  btnPlaySudokuX, lblWhatsThisSudokuX,
+            btnPlayTridoku, lblWhatsThisTridoku, lblContinue};
+}
+
+void NewGame_frm::MoveKeyChoice(int step) {
+    // The last choice, Continue, only while its link is offered.
+    const int count = static_cast<int>(KeyChoices().size()) - (lblContinue->isHidden() ? 1 : 0);
+    m_nKeyChoice =
+        m_nKeyChoice < 0 ? (step > 0 ? 0 : count - 1) : (m_nKeyChoice + step + count) % count;
+    // The choice looks as it does under the pointer, and a dotted frame stands around it.
+    using Handler = void (NewGame_frm::*)();
+    constexpr std::array<Handler, 7> kHover = {
+        &NewGame_frm::btnPlaySudoku_MouseMove,  &NewGame_frm::lblWhatsThisSudoku_MouseMove,
+        &NewGame_frm::btnPlaySudokuX_MouseMove, &NewGame_frm::lblWhatsThisSudokuX_MouseMove,
+        &NewGame_frm::btnPlayTridoku_MouseMove, &NewGame_frm::lblWhatsThisTridoku_MouseMove,
+        &NewGame_frm::lblContinue_MouseMove};
+    (this->*kHover[static_cast<std::size_t>(m_nKeyChoice)])();
+    const QRect around = KeyChoices()[static_cast<std::size_t>(m_nKeyChoice)]->geometry();
+    shpKeyChoice->setGeometry(around.adjusted(-2, -1, 2, 1));
+    shpKeyChoice->show();
+    shpKeyChoice->raise();
+}
+
+bool NewGame_frm::focusNextPrevChild(bool next) {
+    MoveKeyChoice(next ? 1 : -1);
+    return true;
+}
+
+void NewGame_frm::keyPressEvent(QKeyEvent* event) {
+    using Handler = void (NewGame_frm::*)();
+    constexpr std::array<Handler, 7> kClick = {
+        &NewGame_frm::btnPlaySudoku_Click,  &NewGame_frm::lblWhatsThisSudoku_Click,
+        &NewGame_frm::btnPlaySudokuX_Click, &NewGame_frm::lblWhatsThisSudokuX_Click,
+        &NewGame_frm::btnPlayTridoku_Click, &NewGame_frm::lblWhatsThisTridoku_Click,
+        &NewGame_frm::lblContinue_Click};
+    switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            MoveKeyChoice(1);
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            MoveKeyChoice(-1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (m_nKeyChoice >= 0) (this->*kClick[static_cast<std::size_t>(m_nKeyChoice)])();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
 WhatsThis_frm* NewGame_frm::WhatsThisWindow() const {
     return whatsThis_.data();
 }
@@ -200,6 +271,7 @@ WhatsThis_frm& NewGame_frm::OpenWhatsThis() {
     const QRect frame = frameGeometry();
     whatsThis_->move(frame.left() + frame.width(), frame.top());
     whatsThis_->raise();
+    activateWindow();  // the keyboard stays with the choices
     return *whatsThis_;
 }
 
@@ -213,6 +285,17 @@ void NewGame_frm::lblWhatsThisSudokuX_Click() {
 
 void NewGame_frm::lblWhatsThisTridoku_Click() {
     OpenWhatsThis().ShowTridoku();
+}
+
+void NewGame_frm::lblContinue_MouseMove() {
+    ResetHoverImages();
+    Underline(*lblContinue, true);
+}
+
+void NewGame_frm::lblContinue_Click() {
+    if (!windows_.ContinueLastGame()) return;
+    m_bReplaced = true;
+    close();
 }
 
 void NewGame_frm::closeEvent(QCloseEvent* event) {

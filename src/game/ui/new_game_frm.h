@@ -7,11 +7,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 
 namespace tessaly {
 
 class GameWindows;
+class DottedFrame;
 class HoverLabel;
 class WhatsThis_frm;
 
@@ -54,10 +57,22 @@ public:
     HoverLabel* lblWhatsThisSudoku = nullptr;
     HoverLabel* lblWhatsThisSudokuX = nullptr;
     HoverLabel* lblWhatsThisTridoku = nullptr;
+    // "Continue the last game", shown only when a game was kept when the program last ended.
+    HoverLabel* lblContinue = nullptr;
+    void lblContinue_Click();
+    void lblContinue_MouseMove();
+    // The dotted frame around the choice the keyboard is on.
+    DottedFrame* shpKeyChoice = nullptr;
+    // The choice the keyboard is on: 0 the Sudoku button, 1 its link, 2 the Sudoku-X button, 3
+    // its link, 4 the Tridoku button, 5 its link, 6 Continue when offered; -1 before the first key.
+    [[nodiscard]] int KeyChoice() const { return m_nKeyChoice; }
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab, Shift+Tab and the arrow keys move between the choices, Return or Space takes one.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void CreateControls();
@@ -66,11 +81,14 @@ private:
     // Shows the What's-this window against this window's right edge.
     WhatsThis_frm& OpenWhatsThis();
     static void Underline(QLabel& label, bool underlined);
+    [[nodiscard]] std::array<HoverLabel*, 7> KeyChoices() const;
+    void MoveKeyChoice(int step);
 
     GameWindows& windows_;
     QPointer<WhatsThis_frm> whatsThis_;
     // Set when this window closes because the options window replaces it.
     bool m_bReplaced = false;
+    int m_nKeyChoice = -1;
 };
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -18,6 +19,7 @@
 #include "game/widgets/controls.h"
 #include "game/ui/game_windows.h"
 #include "game/widgets/window_style.h"
+#include "game/ui/key_button.h"
 
 namespace tessaly {
 
@@ -43,7 +45,7 @@ void SelectLayout(QComboBox& list, const char* section) {
 }
 
 ClickLabel* MakeCaptionButton(QWidget* parent, const QRect& where, const QString& caption) {
-    auto* button = new ClickLabel(parent);
+    auto* button = new KeyButton(parent);
     button->setGeometry(where);
     button->setPixmap(CaptionButtonPicture(button->size(), caption));
     button->setAccessibleName(caption);
@@ -214,6 +216,24 @@ void NewGameOptions_frm::CancelButton_Click() {
 void NewGameOptions_frm::CloseReplaced() {
     m_bReplaced = true;
     close();
+}
+
+void NewGameOptions_frm::keyPressEvent(QKeyEvent* event) {
+    // Return is OK and Escape is Cancel wherever the focus is, unless the focused control takes
+    // the key itself (an open list, the Cancel button).
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            OKButton_Click();
+            return;
+        case Qt::Key_Escape:
+            event->accept();
+            CancelButton_Click();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 void NewGameOptions_frm::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,221 @@
+// The play comforts on the main window: undo and redo of the player's moves, tidy notes,
+// repeated and matching numbers, the puzzle and the cells left in the first status panel, and
+// pausing while the player is away. The board-wide work is in game/board.
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QWindowStateChangeEvent>
+
+#include "engine/core/difficulty.h"
+#include "game/board/board_operations.h"
+#include "game/board/play_comforts.h"
+#include "game/board/shading.h"
+#include "game/core/settings_store.h"
+#include "game/storage/resume_file.h"
+#include "game/ui/main_frm.h"
+
+namespace tessaly {
+
+namespace {
+
+QString TypeCaption(PuzzleType type) {
+    switch (type) {
+        case PuzzleType::Sudoku:
+            return QStringLiteral("Sudoku");
+        case PuzzleType::SudokuX:
+            return QStringLiteral("Sudoku-X");
+        case PuzzleType::Tridoku:
+            return QStringLiteral("Tridoku");
+    }
+    return {};
+}
+
+}  // namespace
+
+void Main_frm::CreateComfortMenus() {
+    mnuUndo = new QAction(tr("&Undo"), this);
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuRedo = new QAction(tr("&Redo"), this);
+    mnuRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QAction* first = mnuPuzzle->actions().value(0);
+    mnuPuzzle->insertAction(first, mnuUndo);
+    mnuPuzzle->insertAction(first, mnuRedo);
+    mnuPuzzle->insertSeparator(first);
+    connect(mnuUndo, &QAction::triggered, this, &Main_frm::mnuUndo_Click, Qt::DirectConnection);
+    connect(mnuRedo, &QAction::triggered, this, &Main_frm::mnuRedo_Click, Qt::DirectConnection);
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            &Main_frm::Application_StateChanged, Qt::DirectConnection);
+    mnuUndo->setEnabled(false);
+    mnuRedo->setEnabled(false);
+    // The session ends: the game is kept as on Exit, with no one to tell of a failure.
+    connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager&) { (void)SaveResumeFile(this, board, session); },
+        Qt::DirectConnection);
+}
+
+std::optional<Main_frm::MoveStart> Main_frm::BeginMove() const {
+    // Only play makes moves: typing in a puzzle, a paused or a finished game keep none.
+    if (!session.play.bClockRunning) return std::nullopt;
+    return MoveStart{CaptureMarks(board),
+                     history.Generation(),
+                     {CellIndex(nCurrentRow, nCurrentColumn), nCurrentLocation}};
+}
+
+void Main_frm::EndMove(const std::optional<MoveStart>& start) {
+    // A move that finished the puzzle, or after which another board came, is not kept.
+    if (start && session.play.bClockRunning && start->generation == history.Generation()) {
+        history.Record(start->before, CaptureMarks(board), start->cursor);
+    }
+    RefreshComforts();
+}
+
+void Main_frm::RecordMove(const std::function<void()>& edit) {
+    const std::optional<MoveStart> start = BeginMove();
+    edit();
+    EndMove(start);
+}
+
+void Main_frm::ConnectRightClickMoves(sdTriangle* pair) {
+    connect(
+        pair, &sdTriangle::EditStarting, this, [this](int, int) { rightClickMove_ = BeginMove(); },
+        Qt::DirectConnection);
+    connect(
+        pair, &sdTriangle::EditEnded, this,
+        [this](int, int) {
+            EndMove(rightClickMove_);
+            rightClickMove_.reset();
+        },
+        Qt::DirectConnection);
+}
+
+void Main_frm::TidyNotesAfterPen() {
+    if (!m_Pen || !session.play.bClockRunning || session.game.puzzle.bManualPuzzle) return;
+    if (!LoadSwitch(settings::kSettings, settings::kTidyNotes)) return;
+    const int index = CellIndex(nCurrentRow, nCurrentColumn);
+    const PuzzleType type = session.game.puzzle.nPuzzleType;
+    int16_t shown = 0;
+    if (type == PuzzleType::Tridoku) {
+        const sdTriangle* pair = board.ceTriangle(index);
+        if (pair == nullptr || pair->IsStartingNumber(nCurrentLocation)) return;
+        shown = pair->CellValue(nCurrentLocation);
+    } else {
+        const sdCell* cell = board.ceCell(index);
+        if (cell == nullptr || cell->IsStartingNumber()) return;
+        shown = cell->CellValue();
+    }
+    if (shown == 0 || shown != CurrentNumber()) return;
+    TidyNotes(board, type, session.game.layout, nCurrentRow, nCurrentColumn, nCurrentLocation,
+              shown);
+}
+
+void Main_frm::MoveCursorTo(const MarkPlace& place) {
+    // Through the cells' own selection, which moves the frame and the shading.
+    if (board.ceTriangle(place.index) != nullptr) {
+        ceTriangle_HighlightCell(place.index, place.location);
+    } else if (board.ceCell(place.index) != nullptr) {
+        ceCell_HighlightCell(place.index);
+    }
+}
+
+void Main_frm::mnuUndo_Click() {
+    if (!session.play.bClockRunning) return;
+    // The cursor goes back to where the move was made, so the player sees what came back.
+    if (const auto cursor = history.Undo(board)) MoveCursorTo(*cursor);
+    RefreshComforts();
+}
+
+void Main_frm::mnuRedo_Click() {
+    if (!session.play.bClockRunning) return;
+    if (const auto cursor = history.Redo(board)) MoveCursorTo(*cursor);
+    RefreshComforts();
+    // Making the last right number again finishes the puzzle as placing it did.
+    if (IsBoardSolved(board)) Completion();
+}
+
+void Main_frm::RefreshComforts() {
+    const std::optional<ScreenMode> mode = session.play.sResumeMode;
+    const bool onBoard = mode == ScreenMode::Solve || mode == ScreenMode::Pause ||
+                         mode == ScreenMode::Solved || mode == ScreenMode::Manual;
+    const PuzzleType type = session.game.puzzle.nPuzzleType;
+    const GridLayout& layout = session.game.layout;
+
+    MarkRepeatedNumbers(board, type, layout,
+                        onBoard && LoadSwitch(settings::kSettings, settings::kRepeatedNumbers));
+
+    int16_t cursorNumber = 0;
+    const int index = CellIndex(nCurrentRow, nCurrentColumn);
+    // Only while numbers go in (after a pause the mode to resume stays "Pause" while the clock
+    // runs again); a printed board shows no rings.
+    const bool entering = (session.play.bClockRunning ||
+                           (session.game.puzzle.bManualPuzzle && mode == ScreenMode::Manual)) &&
+                          mode != ScreenMode::Print;
+    if (entering && LoadSwitch(settings::kSettings, settings::kMatchingNumbers)) {
+        if (const sdCell* cell = board.ceCell(index)) cursorNumber = cell->CellValue();
+        if (const sdTriangle* pair = board.ceTriangle(index)) {
+            cursorNumber = pair->CellValue(nCurrentLocation);
+        }
+    }
+    MarkMatchingNumbers(board, cursorNumber, index,
+                        type == PuzzleType::Tridoku ? nCurrentLocation : kLowerLeft);
+
+    // What is being played, and while playing how many cells are left.
+    QString what;
+    if (onBoard && layout.nLayoutCode != 0) {
+        what = TypeCaption(type) + QLatin1Char(' ') +
+               QString::fromStdString(LayoutCaption(layout.nLayoutCode));
+        if (mode != ScreenMode::Manual) {
+            what += QStringLiteral(" \u00b7 ") +
+                    tr(DifficultyName(session.game.puzzle.nDifficulty).c_str());
+        }
+        if (mode == ScreenMode::Solve || mode == ScreenMode::Pause) {
+            what += QStringLiteral(" \u00b7 ") + tr("%n cells left", nullptr, CellsLeft(board));
+        }
+    }
+    sbStatusPanel1->setText(what);
+
+    mnuUndo->setEnabled(session.play.bClockRunning && history.CanUndo());
+    mnuRedo->setEnabled(session.play.bClockRunning && history.CanRedo());
+}
+
+void Main_frm::ComfortsAfterMode(ScreenMode mode) {
+    if (mode == ScreenMode::Solved) {
+        history.Clear();     // a finished puzzle is not taken back
+        RemoveResumeFile();  // nor continued
+    }
+    RefreshComforts();
+}
+
+void Main_frm::PauseWhenAway() {
+    if (!session.play.bClockRunning) return;
+    if (!LoadSwitch(settings::kSettings, settings::kPauseWhenAway)) return;
+    SetScreenMode(ScreenMode::Pause);
+}
+
+void Main_frm::Application_StateChanged(Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) PauseWhenAway();
+}
+
+void Main_frm::closeEvent(QCloseEvent* event) {
+    const QString failed = SaveResumeFile(this, board, session);
+    if (!failed.isEmpty()) {
+        QMessageBox box(
+            QMessageBox::Information, tr("Tessaly"),
+            tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") + failed,
+            QMessageBox::Ok, this);
+        box.exec();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void Main_frm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) PauseWhenAway();
+}
+
+}  // namespace tessaly
