@@ -16,7 +16,7 @@
 #include "game/core/color_settings.h"
 #include "game/core/settings_store.h"
 #include "game/storage/hall_of_fame_file.h"
-#include "game/ui/controls.h"
+#include "game/widgets/controls.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
 #include "game/ui/new_game_frm.h"

@@ -26,8 +26,8 @@
 #include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_frm.h"
-#include "game/storage/settings_frm.h"
 #include "game/storage/open_save_commands.h"
+#include "game/storage/settings_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
 

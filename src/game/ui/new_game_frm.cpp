@@ -9,10 +9,10 @@
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
-#include "game/widgets/controls.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/whats_this_frm.h"
+#include "game/widgets/controls.h"
 #include "game/widgets/window_style.h"
 
 namespace tessaly {

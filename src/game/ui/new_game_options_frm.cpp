@@ -11,15 +11,15 @@
 #include "engine/core/difficulty.h"
 #include "engine/core/grid_layout.h"
 #include "engine/generator/possible_combinations.h"
-#include "game/ui/new_puzzle.h"
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
+#include "game/ui/game_windows.h"
+#include "game/widgets/key_button.h"
+#include "game/ui/new_puzzle.h"
 #include "game/widgets/combo_items.h"
 #include "game/widgets/controls.h"
-#include "game/ui/game_windows.h"
 #include "game/widgets/window_style.h"
-#include "game/ui/key_button.h"
 
 namespace tessaly {
 

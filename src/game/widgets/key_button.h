@@ -2,7 +2,7 @@
 // the focus, and Space or Return presses it as a click does.
 #pragma once
 
-#include "game/ui/controls.h"
+#include "game/widgets/controls.h"
 
 namespace tessaly {
 

@@ -1,5 +1,5 @@
 // Picture buttons with keyboard focus.
-#include "game/ui/key_button.h"
+#include "game/widgets/key_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>
