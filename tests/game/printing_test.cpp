@@ -249,22 +249,22 @@ TEST_F(PrintingTest, AFailureSaysErrorPrintingAndShowsTheWindowAgain) {
     ASSERT_TRUE(QDir().mkpath(gone));
     const auto seen = AnswerPrintDialog(gone + QStringLiteral("/board.pdf"), 1,
                                         [gone] { QDir(gone).removeRecursively(); });
+    // The message is read and answered from inside its own event loop, where the window's
+    // visibility at that moment can be seen.
     bool visibleDuringMessage = false;
-    std::shared_ptr<test::Answered> message;
-    message = AnswerNextMessageBox(QMessageBox::Ok);
-    QTimer probe;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr) {
-            visibleDuringMessage = window->isVisible();
-        }
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto message = test::OnNextModal<QMessageBox>([&](QMessageBox& box) {
+        visibleDuringMessage = window->isVisible();
+        text = box.text();
+        icon = box.icon();
+        box.button(QMessageBox::Ok)->click();
     });
-    probe.start(1);
     window->mnuPrint->trigger();
-    probe.stop();
     ASSERT_TRUE(seen->shown);
-    EXPECT_TRUE(message->shown);
-    EXPECT_EQ(message->text, "Error printing");
-    EXPECT_EQ(message->icon, QMessageBox::Information);
+    EXPECT_TRUE(*message);
+    EXPECT_EQ(text, "Error printing");
+    EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_TRUE(visibleDuringMessage);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Pause);
