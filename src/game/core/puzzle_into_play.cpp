@@ -11,6 +11,7 @@
 #include "engine/solver/exact_search.h"
 #include "engine/solver/solver_io.h"
 #include "game/board/board_operations.h"
+#include "game/core/message_boxes.h"
 
 namespace tessaly {
 
@@ -18,17 +19,6 @@ namespace {
 
 QString Translate(const char* text) {
     return QCoreApplication::translate("PuzzleIntoPlay", text);
-}
-
-bool AskYesNo(QWidget* owner, const QString& question) {
-    QMessageBox box(QMessageBox::Question, Translate("Tessaly"), question,
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void Show(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, Translate("Tessaly"), text, QMessageBox::Ok, owner);
-    box.exec();
 }
 
 }  // namespace
@@ -66,7 +56,7 @@ bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, bool pauseWhile
     Game& game = session.game;
     const TypedPuzzleVerdict verdict = CheckTypedPuzzle(game);
     if (!verdict.outcome.bSolved) {
-        Show(window.owner, QMessageBox::NoIcon, Translate("Puzzle is not solvable"));
+        Inform(window.owner, Translate("Puzzle is not solvable"), QMessageBox::NoIcon);
         return false;
     }
     if (verdict.outcome.bMultiple &&
@@ -75,9 +65,9 @@ bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, bool pauseWhile
         return false;
     }
     if (pauseWhileRating) window.SetScreenMode(ScreenMode::Pause);
-    Show(window.owner, QMessageBox::Information,
-         Translate("This puzzle has been rated by the Tessaly solver as '") +
-             Translate(DifficultyName(verdict.outcome.nDifficulty).c_str()) + QStringLiteral("'"));
+    Inform(window.owner, Translate("This puzzle has been rated by the Tessaly solver as '") +
+                             Translate(DifficultyName(verdict.outcome.nDifficulty).c_str()) +
+                             QStringLiteral("'"));
     game.puzzle.nDifficulty = verdict.outcome.nDifficulty;
     game.puzzle.bManualPuzzle = false;
     // Such a puzzle is finished by any full board without a clash, not only by the one solution

@@ -7,7 +7,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QToolTip>
 
@@ -18,6 +17,7 @@
 #include "engine/core/grid_layout.h"
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/latin1.h"
+#include "game/core/message_boxes.h"
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_file.h"
@@ -238,10 +238,7 @@ void HallOfFame_frm::ShowFastestTimes() {
     try {
         record = ReadHallOfFame(type, difficulty, layout);
     } catch (const HallOfFameError& error) {
-        QMessageBox box(QMessageBox::Information, tr("Tessaly"),
-                        tr("The hall of fame could not be read: %1.").arg(error.Reason()),
-                        QMessageBox::Ok, VisibleWindow());
-        box.exec();
+        Inform(VisibleWindow(), tr("The hall of fame could not be read: %1.").arg(error.Reason()));
         return;
     }
     QString times;

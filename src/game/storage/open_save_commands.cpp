@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 
 #include "engine/core/difficulty.h"
+#include "game/core/message_boxes.h"
 #include "game/core/web_addresses.h"
 #include "game/storage/puzzle_file.h"
 #include "game/storage/whole_file_write.h"
@@ -30,8 +30,7 @@ void ReportFailure(QWidget* owner, const char* sentence, int number, const QStri
                          Translate(" with details of the error.") + QStringLiteral("\r\n\r\n") +
                          Translate("Error Number: ") + QString::number(number) +
                          QStringLiteral("\r\n") + Translate("Description: ") + description;
-    QMessageBox box(QMessageBox::Information, Translate("Tessaly"), text, QMessageBox::Ok, owner);
-    box.exec();
+    Inform(owner, text);
 }
 
 constexpr const char* kOpenFailed =
@@ -109,10 +108,8 @@ void SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession&
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString path = ChosenPath(dialog);
     if (path.isEmpty()) return;
-    QMessageBox question(QMessageBox::Question, Translate("Tessaly"),
-                         Translate("Do you also want to save the current status of the puzzle?"),
-                         QMessageBox::Yes | QMessageBox::No, owner);
-    const bool includeStatus = question.exec() == QMessageBox::Yes;
+    const bool includeStatus =
+        AskYesNo(owner, Translate("Do you also want to save the current status of the puzzle?"));
     try {
         WritePuzzleFile(owner, board, session, path, includeStatus);
     } catch (const FileWriteError& failure) {

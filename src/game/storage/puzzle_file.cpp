@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/puzzle_text.h"
+#include "game/core/message_boxes.h"
 #include "game/core/puzzle_into_play.h"
 #include "game/storage/whole_file_write.h"
 
@@ -23,17 +23,6 @@ namespace {
 
 QString Translate(const char* text) {
     return QCoreApplication::translate("PuzzleFile", text);
-}
-
-void Inform(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Information, Translate("Tessaly"), text, QMessageBox::Ok, owner);
-    box.exec();
-}
-
-bool AskYesNo(QWidget* owner, const QString& question) {
-    QMessageBox box(QMessageBox::Question, Translate("Tessaly"), question,
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    return box.exec() == QMessageBox::Yes;
 }
 
 // The file's rows are Board rows; for Tridoku each names one triangle of a pair.

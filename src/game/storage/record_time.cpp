@@ -3,13 +3,13 @@
 
 #include <QCoreApplication>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QWidget>
 
 #include <optional>
 
 #include "engine/storage/hall_of_fame_records.h"
 #include "engine/storage/latin1.h"
+#include "game/core/message_boxes.h"
 #include "game/storage/hall_of_fame_file.h"
 #include "game/storage/hall_of_fame_frm.h"
 
@@ -22,11 +22,8 @@ QString Translate(const char* text) {
 }
 
 void ReportNotSaved(QWidget* owner, const HallOfFameError& error) {
-    QMessageBox box(
-        QMessageBox::Information, Translate("Tessaly"),
-        Translate("Your time could not be saved in the hall of fame: %1.").arg(error.Reason()),
-        QMessageBox::Ok, owner);
-    box.exec();
+    Inform(owner,
+           Translate("Your time could not be saved in the hall of fame: %1.").arg(error.Reason()));
 }
 
 // The name typed into the box; Cancel gives the empty text, which is stored as a blank name.

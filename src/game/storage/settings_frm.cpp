@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -19,6 +18,7 @@
 
 #include "engine/core/number_text.h"
 #include "game/core/color_settings.h"
+#include "game/core/message_boxes.h"
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
@@ -403,16 +403,11 @@ void Settings_frm::ApplySettings() {
     }
     if (!StoreSettings(settings::kSettings, values)) {
         // Nothing is lost: the window stays open with the player's values.
-        QMessageBox box(QMessageBox::Information, tr("Tessaly"),
-                        tr("The settings could not be saved."), QMessageBox::Ok, this);
-        box.exec();
+        Inform(this, tr("The settings could not be saved."));
         return;
     }
-    QMessageBox box(QMessageBox::Information, tr("Tessaly"),
-                    tr("Some changes may not take effect until you start a new puzzle, or "
-                       "restart the application"),
-                    QMessageBox::Ok, this);
-    box.exec();
+    Inform(this, tr("Some changes may not take effect until you start a new puzzle, or "
+                    "restart the application"));
     ReadColorSettings(colors_);
     accept();
 }

@@ -3,12 +3,12 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QScreen>
 
 #include "engine/solver/solver_io.h"
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/puzzle_text.h"
+#include "game/core/message_boxes.h"
 #include "game/core/play_clock.h"
 #include "game/core/puzzle_into_play.h"
 #include "game/storage/puzzle_file.h"
@@ -50,10 +50,8 @@ bool GameWindows::ContinueLastGame() {
     if (read.puzzle) LoadPuzzleDefinition(probe, *read.puzzle);
     if (!read.puzzle || !SolveBoard(probe, /*bCheckMultiple=*/false).bSolved) {
         (void)ResumeFileOffered();  // sets the file aside
-        QMessageBox box(QMessageBox::Information, Main_frm::tr("Tessaly"),
-                        Main_frm::tr("The last game could not be read; it has been set aside."),
-                        QMessageBox::Ok, NewGameWindow());
-        box.exec();
+        Inform(NewGameWindow(),
+               Main_frm::tr("The last game could not be read; it has been set aside."));
         return false;
     }
     Main_frm& main = MainWindow();

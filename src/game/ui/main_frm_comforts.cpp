@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSessionManager>
 #include <QWindowStateChangeEvent>
 
@@ -14,6 +13,7 @@
 #include "game/board/board_operations.h"
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
+#include "game/core/message_boxes.h"
 #include "game/core/settings_store.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
@@ -204,11 +204,8 @@ void Main_frm::Application_StateChanged(Qt::ApplicationState state) {
 void Main_frm::closeEvent(QCloseEvent* event) {
     const QString failed = SaveResumeFile(this, board, session);
     if (!failed.isEmpty()) {
-        QMessageBox box(
-            QMessageBox::Information, tr("Tessaly"),
-            tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") + failed,
-            QMessageBox::Ok, this);
-        box.exec();
+        Inform(this, tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") +
+                         failed);
     }
     QMainWindow::closeEvent(event);
 }

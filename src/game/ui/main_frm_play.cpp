@@ -3,7 +3,6 @@
 #include "game/ui/main_frm.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -12,9 +11,10 @@
 #include "engine/core/difficulty.h"
 #include "engine/solver/solver_io.h"
 #include "engine/storage/elapsed_time.h"
-#include "game/board/board_operations.h"
 #include "game/board/board_completion.h"
+#include "game/board/board_operations.h"
 #include "game/board/shading.h"
+#include "game/core/message_boxes.h"
 #include "game/core/play_clock.h"
 #include "game/core/puzzle_into_play.h"
 #include "game/core/settings_store.h"
@@ -112,11 +112,8 @@ void Main_frm::Completion() {
     // otherwise offer the same time (or a time the player did not earn) to the hall of fame.
     if (session.play.sResumeMode == ScreenMode::Solved) return;
     SetScreenMode(ScreenMode::Solved);  // the clock stops before the message shows
-    QMessageBox box(QMessageBox::Information, tr("Tessaly"),
-                    tr("You solved the puzzle!") + QStringLiteral("\n\n") + tr("Your time is ") +
-                        TimeOfDayText(session.play.dElapsedTime),
-                    QMessageBox::Ok, this);
-    box.exec();
+    Inform(this, tr("You solved the puzzle!") + QStringLiteral("\n\n") + tr("Your time is ") +
+                     TimeOfDayText(session.play.dElapsedTime));
     const HallOfFameKeys keys = HallOfFameKeysOf(session.game);
     RecordTime(this, keys.PuzzleType, keys.Difficulty, keys.GridLayout, session.play.dElapsedTime);
 }

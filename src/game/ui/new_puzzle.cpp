@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QString>
 
 #include <utility>
@@ -12,6 +11,7 @@
 #include "engine/core/game.h"
 #include "engine/generator/generate_calls.h"
 #include "engine/generator/generator.h"
+#include "game/core/message_boxes.h"
 #include "game/core/puzzle_into_play.h"
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
@@ -24,11 +24,6 @@ namespace {
 
 QString Translate(const char* text) {
     return QCoreApplication::translate("NewPuzzle", text);
-}
-
-void Inform(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Information, Translate("Tessaly"), text, QMessageBox::Ok, owner);
-    box.exec();
 }
 
 int16_t StoredInt16(const char* section, const settings::Key& key) {

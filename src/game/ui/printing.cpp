@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
@@ -15,6 +14,7 @@
 #include <optional>
 
 #include "game/board/board_operations.h"
+#include "game/core/message_boxes.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
@@ -143,9 +143,7 @@ void PrintBoard(Main_frm& window) {
     }
     RestoreAfterPrinting(window, modeBefore);
     if (failed) {
-        QMessageBox box(QMessageBox::Information, Translated("Tessaly"),
-                        Translated("Error printing"), QMessageBox::Ok, &window);
-        box.exec();
+        Inform(&window, Translated("Error printing"));
     }
 }
 
