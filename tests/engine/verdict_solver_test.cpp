@@ -22,14 +22,7 @@ using testing::SolvedGridWithout;
 
 TrialVerdict SearchVerdict(Game game, bool bCheckMultiple) {
     SetGridLayout(game, game.layout.nLayoutCode);
-    InitSolver(game);
-    TrialVerdict t;
-    t.bMultiple = bCheckMultiple;
-    t.bSolved = SolvePuzzle(game.solver, t.bMultiple, t.nDifficulty, t.nGuessRow, t.nGuessColumn,
-                            t.nGuessValue);
-    t.nLevel = game.solver.nLevel;
-    t.nTopLevel = game.solver.Top();
-    return t;
+    return LiteralVerdict(game, bCheckMultiple);
 }
 
 TrialVerdict OwnVerdict(const Game& game, bool bCheckMultiple) {

@@ -80,18 +80,6 @@ TrialVerdict RunVerdictTrial(Game& game) {
     return SolveVerdict(v, true);
 }
 
-// The same trial through the game's solver, as every other caller of the solver runs it.
-TrialVerdict RunLiteralTrial(Game& game) {
-    InitSolver(game);
-    TrialVerdict t;
-    t.bMultiple = true;
-    t.bSolved = SolvePuzzle(game.solver, t.bMultiple, t.nDifficulty, t.nGuessRow, t.nGuessColumn,
-                            t.nGuessValue);
-    t.nLevel = game.solver.nLevel;
-    t.nTopLevel = game.solver.Top();
-    return t;
-}
-
 // False when cross-checking found the two solvers disagreeing, described in sDisagreement.
 bool RunTrial(Game& game, TrialVerdict& verdict) {
     GeneratorState& gen = game.generator;
@@ -103,7 +91,7 @@ bool RunTrial(Game& game, TrialVerdict& verdict) {
     gen.Verdicts.nGuessValue = game.solver.nGuessValue;
     const Grid1<BoardCell> board = game.puzzle.Board;
     verdict = RunVerdictTrial(game);
-    const TrialVerdict literal = RunLiteralTrial(game);
+    const TrialVerdict literal = LiteralVerdict(game, /*bCheckMultiple=*/true);
     if (verdict == literal) {
         ++gen.nTrialsCompared;
         return true;

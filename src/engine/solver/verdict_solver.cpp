@@ -5,8 +5,10 @@
 #include <bit>
 #include <cassert>
 
+#include "engine/core/game.h"
 #include "engine/core/symbols.h"
 #include "engine/solver/search.h"
+#include "engine/solver/solver_io.h"
 #include "engine/solver/unit_lanes.h"
 
 namespace tessaly {
@@ -339,6 +341,17 @@ void BranchOnCell(VerdictSolver& v) {
 }
 
 }  // namespace
+
+TrialVerdict LiteralVerdict(Game& game, bool bCheckMultiple) {
+    InitSolver(game);
+    TrialVerdict t;
+    t.bMultiple = bCheckMultiple;
+    t.bSolved = SolvePuzzle(game.solver, t.bMultiple, t.nDifficulty, t.nGuessRow, t.nGuessColumn,
+                            t.nGuessValue);
+    t.nLevel = game.solver.nLevel;
+    t.nTopLevel = game.solver.Top();
+    return t;
+}
 
 std::string DescribeVerdict(const TrialVerdict& t) {
     return "solved " + std::to_string(t.bSolved) + ", multiple " + std::to_string(t.bMultiple) +

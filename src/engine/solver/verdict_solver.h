@@ -22,6 +22,8 @@
 
 namespace tessaly {
 
+struct Game;
+
 // What one solve tells the generator, as SolvePuzzle reports it, with the levels it made.
 struct TrialVerdict {
     bool bSolved = false;
@@ -36,6 +38,10 @@ struct TrialVerdict {
 
     bool operator==(const TrialVerdict&) const = default;
 };
+
+// The verdict of the game's own solver on the game's Board (InitSolver, then SolvePuzzle on
+// game.solver): what SolveVerdict must agree with.
+[[nodiscard]] TrialVerdict LiteralVerdict(Game& game, bool bCheckMultiple);
 
 // "solved 1, multiple 0, rating 2, guess (0,0) 0, level 0 of 0", for a disagreement message.
 [[nodiscard]] std::string DescribeVerdict(const TrialVerdict& verdict);
