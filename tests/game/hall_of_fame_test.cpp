@@ -33,8 +33,8 @@
 #include "engine/core/game.h"
 #include "engine/storage/hall_of_fame_records.h"
 #include "game/storage/hall_of_fame_file.h"
-#include "game/storage/hall_of_fame_frm.h"
-#include "game/storage/record_time.h"
+#include "game/ui/hall_of_fame_frm.h"
+#include "game/ui/record_time.h"
 #include "game/storage/whole_file_write.h"
 #include "game/widgets/controls.h"
 

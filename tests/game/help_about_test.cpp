@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/auxiliary/about_frm.h"
-#include "game/auxiliary/help_frm.h"
+#include "game/ui/about_frm.h"
+#include "game/ui/help_frm.h"
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
 #include "game/widgets/controls.h"

@@ -13,7 +13,7 @@
 
 #include "game/core/game_session.h"
 #include "game/core/settings_store.h"
-#include "game/storage/settings_frm.h"
+#include "game/ui/settings_frm.h"
 #include "tests/game/test_support.h"
 
 namespace tessaly {

@@ -14,7 +14,7 @@
 #include "engine/storage/elapsed_time.h"
 #include "game/board/shading.h"
 #include "game/core/color_settings.h"
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/storage/resume_file.h"
 #include "game/widgets/controls.h"
 #include "game/ui/game_windows.h"

@@ -25,7 +25,7 @@
 #include "game/core/color_settings.h"
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
-#include "game/storage/settings_frm.h"
+#include "game/ui/settings_frm.h"
 #include "tests/game/modal_support.h"
 #include "tests/game/test_support.h"
 

@@ -15,9 +15,9 @@
 
 #include "engine/generator/generator.h"
 #include "game/core/color_settings.h"
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/ui/start_options.h"
-#include "game/storage/hall_of_fame_frm.h"
+#include "game/ui/hall_of_fame_frm.h"
 #include "game/widgets/controls.h"
 
 namespace tessaly::test {

@@ -18,7 +18,7 @@
 
 #include "game/auxiliary/open_document.h"
 #include "game/auxiliary/update_check.h"
-#include "game/auxiliary/update_frm.h"
+#include "game/ui/update_frm.h"
 #include "game/auxiliary/update_schedule.h"
 #include "game/auxiliary/version_file_request.h"
 #include "game/core/settings_store.h"

@@ -8,7 +8,7 @@
 #include "engine/core/game.h"
 #include "game/board/board_controls.h"
 #include "game/core/game_session.h"
-#include "game/core/play_window.h"
+#include "game/board/play_window.h"
 
 class QWidget;
 

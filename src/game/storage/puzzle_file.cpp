@@ -14,7 +14,7 @@
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/puzzle_text.h"
 #include "game/core/message_boxes.h"
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/storage/whole_file_write.h"
 
 namespace tessaly {

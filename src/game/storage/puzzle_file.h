@@ -10,7 +10,7 @@
 
 #include "game/board/board_controls.h"
 #include "game/core/game_session.h"
-#include "game/core/play_window.h"
+#include "game/board/play_window.h"
 
 class QWidget;
 

@@ -10,7 +10,7 @@
 #include "engine/storage/puzzle_text.h"
 #include "game/core/message_boxes.h"
 #include "game/core/play_clock.h"
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/storage/puzzle_file.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"

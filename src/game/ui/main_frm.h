@@ -18,7 +18,7 @@
 #include "game/board/control_array.h"
 #include "game/board/move_history.h"
 #include "game/core/game_session.h"
-#include "game/core/play_window.h"
+#include "game/board/play_window.h"
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
 #include "game/core/zoom.h"

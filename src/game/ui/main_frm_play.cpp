@@ -16,10 +16,10 @@
 #include "game/board/shading.h"
 #include "game/core/message_boxes.h"
 #include "game/core/play_clock.h"
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/core/settings_store.h"
-#include "game/storage/hall_of_fame_frm.h"
-#include "game/storage/record_time.h"
+#include "game/ui/hall_of_fame_frm.h"
+#include "game/ui/record_time.h"
 
 namespace tessaly {
 

@@ -12,7 +12,7 @@
 #include "engine/generator/generate_calls.h"
 #include "engine/generator/generator.h"
 #include "game/core/message_boxes.h"
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/ui/game_windows.h"

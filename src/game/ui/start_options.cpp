@@ -7,7 +7,7 @@
 #include "engine/core/difficulty.h"
 #include "engine/generator/generator.h"
 #include "game/ui/new_puzzle.h"
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/storage/open_save_commands.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"

@@ -1,5 +1,5 @@
 // Entering a finished time into the hall of fame: rank, name box, write, then the window.
-#include "game/storage/record_time.h"
+#include "game/ui/record_time.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -11,7 +11,7 @@
 #include "engine/storage/latin1.h"
 #include "game/core/message_boxes.h"
 #include "game/storage/hall_of_fame_file.h"
-#include "game/storage/hall_of_fame_frm.h"
+#include "game/ui/hall_of_fame_frm.h"
 
 namespace tessaly {
 

@@ -1,5 +1,5 @@
 // The help window's texts and pictures, and the web address's hover underline.
-#include "game/auxiliary/help_frm.h"
+#include "game/ui/help_frm.h"
 
 #include <QEvent>
 #include <QLabel>

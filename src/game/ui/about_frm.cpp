@@ -1,5 +1,5 @@
 // The about window's version, credits and web address.
-#include "game/auxiliary/about_frm.h"
+#include "game/ui/about_frm.h"
 
 #include <QLabel>
 

@@ -1,5 +1,5 @@
 // The hall-of-fame window: its lists, its two columns and the back button.
-#include "game/storage/hall_of_fame_frm.h"
+#include "game/ui/hall_of_fame_frm.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/core/game_session.h"
-#include "game/core/play_window.h"
+#include "game/board/play_window.h"
 
 namespace tessaly {
 

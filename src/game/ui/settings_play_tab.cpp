@@ -3,7 +3,7 @@
 #include <QFrame>
 
 #include "game/core/twips.h"
-#include "game/storage/settings_frm.h"
+#include "game/ui/settings_frm.h"
 
 namespace tessaly {
 

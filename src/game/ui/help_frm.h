@@ -2,7 +2,7 @@
 // the product's web address, which underlines itself under the pointer.
 #pragma once
 
-#include "game/auxiliary/info_window.h"
+#include "game/ui/info_window.h"
 
 namespace tessaly {
 

@@ -1,5 +1,5 @@
 // The help and about windows' common frame.
-#include "game/auxiliary/info_window.h"
+#include "game/ui/info_window.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // The update window: its status label, the fetch, and the one report.
-#include "game/auxiliary/update_frm.h"
+#include "game/ui/update_frm.h"
 
 #include <QCloseEvent>
 #include <QDate>

@@ -1,6 +1,6 @@
 // Building the board, solving, storing the solution and setting the mode, in the orders the
 // commands need them.
-#include "game/core/puzzle_into_play.h"
+#include "game/board/puzzle_into_play.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

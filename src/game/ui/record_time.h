@@ -1,6 +1,6 @@
 // RecordTime: a finished puzzle's time into the hall of fame. Called by the completion logic, once
 // per completed puzzle, after the clock has stopped. The menu item "High Scores" opens the window
-// through ShowHallOfFame (game/storage/hall_of_fame_frm.h) instead.
+// through ShowHallOfFame (game/ui/hall_of_fame_frm.h) instead.
 #pragma once
 
 #include <cstdint>

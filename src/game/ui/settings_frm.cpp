@@ -1,5 +1,5 @@
 // The Settings window: its tabs and controls, what each control shows of the store, and Apply.
-#include "game/storage/settings_frm.h"
+#include "game/ui/settings_frm.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
