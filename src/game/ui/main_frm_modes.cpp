@@ -193,7 +193,7 @@ void Main_frm::SetScreenMode(ScreenMode mode) {
         ApplyMode(mode);
         session.play.sResumeMode = mode;
     }
-    shpBackground->setText(mode == ScreenMode::Pause ? kPauseText : QString());
+    shpBackground->setText(mode == ScreenMode::Pause ? PauseText() : QString());
     ComfortsAfterMode(mode);
 }
 
