@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,6 +23,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -332,6 +336,59 @@ TEST_P(TranslatedWindowsTest, EveryWindowShowsItsTextsWhole) {
 
     StartManualEntry(PuzzleType::Tridoku, 9);
     ExpectNothingCut(*window, "main window, typing a puzzle in");
+}
+
+TEST_P(TranslatedWindowsTest, TheStatusBarAndItsCountsSpeakTheLanguage) {
+    const std::map<std::string, std::vector<const char*>> words = {
+        // the generator's report, then the cells left for 1, 2 and 0
+        {"en", {"Too Hard...", "1 cells left", "2 cells left", "0 cells left"}},
+        {"de", {"Zu schwer...", "noch 1 Feld", "noch 2 Felder", "noch 0 Felder"}},
+        {"fr", {"Trop difficile...", "1 case restante", "2 cases restantes", "0 case restante"}},
+        {"es",
+         {"Demasiado difícil...", "falta 1 casilla", "faltan 2 casillas", "faltan 0 casillas"}},
+    };
+    const std::vector<const char*>& expected = words.at(GetParam());
+    window->Progress().Status("Too Hard...");
+    EXPECT_EQ(window->sbStatusPanel2->text().toStdString(), expected[0]);
+    for (int n : {1, 2, 0}) {
+        EXPECT_EQ(Main_frm::tr("%n cells left", nullptr, n).toStdString(),
+                  expected[static_cast<std::size_t>(n == 0 ? 3 : n)]);
+    }
+    // On the board: the count of the open cells, in the language's words.
+    StartPuzzle(PuzzleType::Sudoku, 9);
+    int open = 0;
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c)
+            open += Solution(r, c).bIsStartingNumber ? 0 : 1;
+    }
+    EXPECT_TRUE(
+        window->sbStatusPanel1->text().endsWith(Main_frm::tr("%n cells left", nullptr, open)))
+        << window->sbStatusPanel1->text().toStdString();
+    EXPECT_TRUE(window->sbStatusPanel1->text().contains(
+        EngineText(DifficultyName(session.game.puzzle.nDifficulty))));
+}
+
+TEST_P(TranslatedWindowsTest, EveryMenuGivesEachItemALetterOfItsOwn) {
+    if (std::string(GetParam()) == "en") {
+        GTEST_SKIP() << "the English menus stay as written (Redo and Restart share their R)";
+    }
+    // The menu bar's menus, then the items of each.
+    std::vector<QList<QAction*>> menus = {window->menuBar()->actions()};
+    for (QAction* title : window->menuBar()->actions()) {
+        if (title->menu() != nullptr) menus.push_back(title->menu()->actions());
+    }
+    for (const QList<QAction*>& items : menus) {
+        std::map<QString, QString> taken;  // letter -> the item that has it
+        for (const QAction* item : items) {
+            if (item->isSeparator()) continue;
+            const QString letter = QKeySequence::mnemonic(item->text()).toString();
+            EXPECT_FALSE(letter.isEmpty()) << item->text().toStdString() << " has no letter";
+            if (letter.isEmpty()) continue;
+            const auto [other, added] = taken.emplace(letter, item->text());
+            EXPECT_TRUE(added) << item->text().toStdString() << " and "
+                               << other->second.toStdString() << " share " << letter.toStdString();
+        }
+    }
 }
 
 // Not a check: with TESSALY_SCREENSHOT_DIR set, saves the main window in each translation with a

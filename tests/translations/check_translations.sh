@@ -11,7 +11,7 @@ mkdir -p "$work"
 
 # The texts of a .ts file, one a line (the first line of each), sorted.
 texts() {
-    sed -n 's/^ *<source>\(.*\)$/\1/p' "$1" | sort
+    sed -n 's/^ *<source>\(.*\)$/\1/p' "$1" | sed 's|</source>$||' | sort
 }
 
 for language in "$@"; do
@@ -34,7 +34,8 @@ for language in "$@"; do
         printf '%s\n' "$gone" | sed 's/^/  /'
         status=1
     fi
-    unfinished=$(awk '/<source>/ { text = $0 } /type="unfinished"/ { print text }' "$updated")
+    unfinished=$(awk '/<source>/ { text = $0; sub(/<\/source>$/, "", text) }
+                      /type="unfinished"/ { print text }' "$updated")
     if [ -n "$unfinished" ]; then
         echo "tessaly_$language.ts leaves texts untranslated (run tools/update-translations):"
         printf '%s\n' "$unfinished" | sed 's/^ *<source>/  /'
