@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>Unable to access website to check for new version</source>
-        <translation>Die Website ist nicht erreichbar, um nach einer neuen Version zu suchen</translation>
+        <translation>Die Website ist nicht erreichbar; nach einer neuen Version kann nicht gesucht werden</translation>
     </message>
 </context>
 <context>

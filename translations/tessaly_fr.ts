@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>You have made it into the hall of fame. Please enter your name.</source>
-        <translation>Vous entrez au palmarès. Entrez votre nom.</translation>
+        <translation>Vous entrez au palmarès. Saisissez votre nom.</translation>
     </message>
 </context>
 <context>
