@@ -180,7 +180,7 @@ TEST_F(PrintingTest, TwoCopiesPrintTheBoardAloneTwiceAndTheGameComesBackPaused) 
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Pause);
     EXPECT_FALSE(session.play.bClockRunning);
-    EXPECT_EQ(window->shpBackground->text(), kPauseText);
+    EXPECT_EQ(window->shpBackground->text(), PauseText());
     EXPECT_TRUE(window->m_Pen);
     EXPECT_EQ(session.play.dElapsedTime, elapsed);
     EXPECT_EQ(window->nCurrentRow, 1);

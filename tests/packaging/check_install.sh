@@ -19,7 +19,10 @@ share/man/man6/tessaly-cli.6.gz
 share/doc/tessaly/copyright
 share/doc/tessaly/changelog.gz"
 [ "$with_game" = 1 ] && expected="$expected
-$bindir/tessaly"
+$bindir/tessaly
+share/tessaly/translations/tessaly_de.qm
+share/tessaly/translations/tessaly_fr.qm
+share/tessaly/translations/tessaly_es.qm"
 for size in 16 22 24 32 48 64 128 256; do
     expected="$expected
 share/icons/hicolor/${size}x$size/apps/tessaly.png

@@ -13,6 +13,7 @@
 #include "game/board/board_operations.h"
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
+#include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
 #include "game/core/settings_store.h"
 #include "game/storage/resume_file.h"
@@ -25,11 +26,11 @@ namespace {
 QString TypeCaption(PuzzleType type) {
     switch (type) {
         case PuzzleType::Sudoku:
-            return QStringLiteral("Sudoku");
+            return Main_frm::tr("Sudoku");
         case PuzzleType::SudokuX:
-            return QStringLiteral("Sudoku-X");
+            return Main_frm::tr("Sudoku-X");
         case PuzzleType::Tridoku:
-            return QStringLiteral("Tridoku");
+            return Main_frm::tr("Tridoku");
     }
     return {};
 }
@@ -171,7 +172,7 @@ void Main_frm::RefreshComforts() {
                QString::fromStdString(LayoutCaption(layout.nLayoutCode));
         if (mode != ScreenMode::Manual) {
             what += QStringLiteral(" \u00b7 ") +
-                    tr(DifficultyName(session.game.puzzle.nDifficulty).c_str());
+                    EngineText(DifficultyName(session.game.puzzle.nDifficulty));
         }
         if (mode == ScreenMode::Solve || mode == ScreenMode::Pause) {
             what += QStringLiteral(" \u00b7 ") + tr("%n cells left", nullptr, CellsLeft(board));

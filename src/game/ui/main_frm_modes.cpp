@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/board/shading.h"
+#include "game/core/engine_texts.h"
 
 namespace tessaly {
 
@@ -193,7 +194,7 @@ void Main_frm::SetScreenMode(ScreenMode mode) {
         ApplyMode(mode);
         session.play.sResumeMode = mode;
     }
-    shpBackground->setText(mode == ScreenMode::Pause ? kPauseText : QString());
+    shpBackground->setText(mode == ScreenMode::Pause ? PauseText() : QString());
     ComfortsAfterMode(mode);
 }
 
@@ -241,9 +242,7 @@ void Main_frm::SetBusyPointer(bool busy) {
 
 ProgressReporter Main_frm::Progress() {
     ProgressReporter reporter;
-    reporter.SetStatusText = [this](std::string_view text) {
-        SetStatusText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    };
+    reporter.SetStatusText = [this](std::string_view text) { SetStatusText(EngineText(text)); };
     reporter.ShowProgress = [this](bool visible) { ShowProgress(visible); };
     reporter.SetProgressValue = [this](int32_t value) { SetProgressValue(value); };
     reporter.SetBusyPointer = [this](bool busy) { SetBusyPointer(busy); };

@@ -21,9 +21,10 @@ namespace tessaly {
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("Printing", text);
-}
+// The texts of these messages, under their own translation context.
+struct Printing {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 
 // A PDF file is complete when it ends with its end-of-file marker; a full disk or a folder that
 // went away leaves it short or missing, which the PDF writer does not report.
@@ -38,7 +39,7 @@ bool IsCompletePdf(const QString& path) {
 // Asks for the printer and the copies; false when the player cancels.
 bool AskForPrinter(QWidget& owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, &owner);
-    dialog.setWindowTitle(Translated("Please select printer..."));
+    dialog.setWindowTitle(Printing::tr("Please select printer..."));
     // Every copy is the one page of the board: there are no pages to choose from.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
@@ -143,7 +144,7 @@ void PrintBoard(Main_frm& window) {
     }
     RestoreAfterPrinting(window, modeBefore);
     if (failed) {
-        Inform(&window, Translated("Error printing"));
+        Inform(&window, Printing::tr("Error printing"));
     }
 }
 
