@@ -26,6 +26,15 @@ QString Translate(const char* text) {
     return QCoreApplication::translate("NewPuzzle", text);
 }
 
+}  // namespace
+
+QString UnableToGenerateText() {
+    return Translate(kUnableToGenerateMessage) + QStringLiteral("\n\n") +
+           Translate(kChooseAnotherDifficultyMessage);
+}
+
+namespace {
+
 int16_t StoredInt16(const char* section, const settings::Key& key) {
     return static_cast<int16_t>(LoadInt32(section, key));
 }
@@ -55,8 +64,7 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
         RandomSource random = session.game.random;
         session.game = std::move(before);
         session.game.random = random;
-        Inform(owner, Translate(kUnableToGenerateMessage) + QStringLiteral("\n\n") +
-                          Translate(kChooseAnotherDifficultyMessage));
+        Inform(owner, UnableToGenerateText());
         return false;
     }
     PlayWindow view = main.PlayView();
