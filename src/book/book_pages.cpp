@@ -10,7 +10,6 @@
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <functional>
 
 #include "book/book_layout.h"
 #include "book/book_text.h"
@@ -37,32 +36,44 @@ void DrawLine(QPainter& painter, const QRectF& box, const QString& text, double 
     painter.drawText(box, alignment, metrics.elidedText(text, Qt::ElideRight, box.width()));
 }
 
-// One page: the heading, the page number, and the grids of items first .. first + perPage - 1
-// that exist, each under its caption.
-struct PageContent {
+// A run of pages, the puzzles or their solutions: its heading and how many grids a page.
+struct PageRun {
     QString heading;
-    int pageNumber = 0;
     int perPage = 1;
-    double captionFont = kPuzzleCaptionFont;
-    double captionHeight = kPuzzleCaptionHeight;
+    bool bSolutions = false;
 };
 
-void DrawPage(QPainter& painter, const QSizeF& paper, const PuzzleBook& book,
-              const PageContent& page, int first,
-              const std::function<void(const GridSlot&, const BookPuzzle&)>& drawItem) {
+// One page of the run: the heading, the page number, and the grids of puzzles first ..
+// first + perPage - 1 that exist, each under its caption.
+void DrawPage(QPainter& painter, const QSizeF& paper, const PuzzleBook& book, const PageRun& run,
+              int pageNumber, int first) {
     const PageFrame frame = FramePage(paper);
-    if (!page.heading.isEmpty()) {
-        DrawLine(painter, frame.heading, page.heading, kHeadingFont, true,
+    if (!run.heading.isEmpty()) {
+        DrawLine(painter, frame.heading, run.heading, kHeadingFont, true,
                  Qt::AlignHCenter | Qt::AlignTop);
     }
-    DrawLine(painter, frame.footer, QString::number(page.pageNumber), kPageNumberFont, false,
+    DrawLine(painter, frame.footer, QString::number(pageNumber), kPageNumberFont, false,
              Qt::AlignHCenter | Qt::AlignBottom);
-    const std::vector<GridSlot> places = ArrangeGrids(frame.content, page.perPage,
-                                                     GridAspect(book.type), page.captionHeight);
-    for (int i = 0; i < page.perPage; ++i) {
-        const int item = first + i;
-        if (item >= static_cast<int>(book.puzzles.size())) break;
-        drawItem(places[static_cast<std::size_t>(i)], book.puzzles[static_cast<std::size_t>(item)]);
+    const double captionHeight = run.bSolutions ? kSolutionCaptionHeight : kPuzzleCaptionHeight;
+    const std::vector<GridSlot> places =
+        ArrangeGrids(frame.content, run.perPage, GridAspect(book.type), captionHeight);
+    const int count = static_cast<int>(book.puzzles.size());
+    for (int i = 0; i < run.perPage && first + i < count; ++i) {
+        const GridSlot& place = places[static_cast<std::size_t>(i)];
+        const BookPuzzle& puzzle = book.puzzles[static_cast<std::size_t>(first + i)];
+        const Qt::Alignment below = Qt::AlignHCenter | Qt::AlignBottom;
+        if (run.bSolutions) {
+            DrawLine(painter, place.caption, SolutionCaption(puzzle.nNumber),
+                     kSolutionCaptionFont, true, below);
+            DrawGrid(painter, place.grid, book.type, book.layout, puzzle.Solution,
+                     &puzzle.Givens);
+        } else {
+            DrawLine(painter, place.caption,
+                     PuzzleCaption(puzzle.nNumber, book.type, book.layout.nLayoutCode,
+                                   puzzle.nDifficulty),
+                     kPuzzleCaptionFont, false, below);
+            DrawGrid(painter, place.grid, book.type, book.layout, puzzle.Givens);
+        }
     }
 }
 
@@ -86,46 +97,20 @@ bool DrawBook(QPainter& painter, QPagedPaintDevice& device, const PuzzleBook& bo
     const int count = static_cast<int>(book.puzzles.size());
 
     int pageNumber = 0;
-    const auto nextPage = [&]() {
-        if (pageNumber > 0 && !device.newPage()) return false;
-        ++pageNumber;
-        painter.resetTransform();
-        painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-        painter.translate(-origin);
+    const auto drawRun = [&](const PageRun& run) {
+        for (int first = 0; first < count; first += run.perPage) {
+            if (pageNumber > 0 && !device.newPage()) return false;
+            ++pageNumber;
+            painter.resetTransform();
+            painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+            painter.translate(-origin);
+            DrawPage(painter, paper, book, run, pageNumber, first);
+        }
         return true;
     };
-
-    PageContent puzzles{title, 0, options.nPuzzlesPerPage, kPuzzleCaptionFont,
-                        kPuzzleCaptionHeight};
-    for (int first = 0; first < count; first += puzzles.perPage) {
-        if (!nextPage()) return false;
-        puzzles.pageNumber = pageNumber;
-        DrawPage(painter, paper, book, puzzles, first,
-                 [&](const GridSlot& slot, const BookPuzzle& puzzle) {
-                     DrawLine(painter, slot.caption,
-                              PuzzleCaption(puzzle.nNumber, book.type, book.layout.nLayoutCode,
-                                            puzzle.nDifficulty),
-                              kPuzzleCaptionFont, false, Qt::AlignHCenter | Qt::AlignBottom);
-                     DrawGrid(painter, slot.grid, book.type, book.layout, puzzle.Givens);
-                 });
-    }
-    if (!options.bSolutions) return true;
-
-    PageContent solutions{SolutionsHeading(title), 0,
-                          SolutionsPerPage(options.nPuzzlesPerPage), kSolutionCaptionFont,
-                          kSolutionCaptionHeight};
-    for (int first = 0; first < count; first += solutions.perPage) {
-        if (!nextPage()) return false;
-        solutions.pageNumber = pageNumber;
-        DrawPage(painter, paper, book, solutions, first,
-                 [&](const GridSlot& slot, const BookPuzzle& puzzle) {
-                     DrawLine(painter, slot.caption, SolutionCaption(puzzle.nNumber),
-                              kSolutionCaptionFont, true, Qt::AlignHCenter | Qt::AlignBottom);
-                     DrawGrid(painter, slot.grid, book.type, book.layout, puzzle.Solution,
-                              &puzzle.Givens);
-                 });
-    }
-    return true;
+    if (!drawRun({title, options.nPuzzlesPerPage, false})) return false;
+    return !options.bSolutions ||
+           drawRun({SolutionsHeading(title), SolutionsPerPage(options.nPuzzlesPerPage), true});
 }
 
 std::optional<QByteArray> BookPdf(const PuzzleBook& book, const BookOptions& options) {

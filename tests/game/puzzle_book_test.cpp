@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -209,8 +210,8 @@ TEST_F(PuzzleBookTest, SaveAsPdfWritesTheWholeBook) {
     EXPECT_NE(text.find("Test Book: Solutions"), std::string::npos);
     EXPECT_NE(tessaly::testing::CommandOutput("pdfinfo '" + pdf + "'").value_or("").find("(A4)"),
               std::string::npos);
-    EXPECT_TRUE(book.lblStatus->text().contains(QStringLiteral("4 page")))
-        << book.lblStatus->text().toStdString();
+    EXPECT_EQ(book.lblStatus->text(),
+              QStringLiteral("5 puzzles on 4 pages saved in %1.").arg(QString::fromStdString(pdf)));
     EXPECT_TRUE(book.btnSaveAsPdf->isEnabled());
     EXPECT_TRUE(book.btnCancel->isHidden());
 }
@@ -241,6 +242,7 @@ TEST_F(PuzzleBookTest, PrintGoesThroughThePrinterDialog) {
     EXPECT_EQ(testing::PdfPageCount(pdf), 3 + 1);
     EXPECT_EQ(testing::PdfImageCount(pdf), 0);
     EXPECT_NE(testing::PdfText(pdf, 2, 2).find("2. Tridoku 4x4"), std::string::npos);
+    EXPECT_EQ(book.lblStatus->text(), "3 puzzles on 4 pages went to the printer.");
 }
 
 TEST_F(PuzzleBookTest, ACancelledBookWritesNothingAndTheWindowKeepsAnswering) {
@@ -307,6 +309,29 @@ TEST_F(PuzzleBookTest, AFailedSaveSaysSoAndLeavesNoFile) {
         text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("book.pdf"))) << text.toStdString();
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+// Not a check: with TESSALY_SCREENSHOT_DIR set, saves the window making a book as
+// puzzle-book.png there.
+TEST_F(PuzzleBookTest, Screenshot) {
+    const char* out = std::getenv("TESSALY_SCREENSHOT_DIR");
+    if (out == nullptr) GTEST_SKIP() << "TESSALY_SCREENSHOT_DIR is not set";
+    StoreSetting("NewPuzzle", "PuzzleType", "1");
+    StoreSetting("NewPuzzle", "Difficulty", "2");
+    PuzzleBook_frm book(window.get());
+    book.spnCount->setValue(500);
+    Choose(*book.cboGridSize, "15x15");
+    book.txtTitle->setText(QStringLiteral("Winter Puzzles"));
+    book.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&book));
+    QSignalSpy finished(&book, &PuzzleBook_frm::BookFinished);
+    const auto answered = AnswerFileDialog(QString::fromStdString(Path("shot.pdf")));
+    QTest::mouseClick(book.btnSaveAsPdf, Qt::LeftButton);
+    ASSERT_TRUE(*answered);
+    QTRY_VERIFY_WITH_TIMEOUT(book.pbProgress->value() >= 40, 60000);
+    EXPECT_TRUE(book.grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/puzzle-book.png")));
+    QTest::mouseClick(book.btnCancel, Qt::LeftButton);
+    WaitForBook(book, finished);
 }
 
 }  // namespace

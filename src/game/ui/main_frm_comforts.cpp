@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QWindowStateChangeEvent>
 
+#include "book/book_text.h"
 #include "engine/core/difficulty.h"
 #include "game/board/board_operations.h"
 #include "game/board/play_comforts.h"
@@ -19,22 +20,6 @@
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
-
-namespace {
-
-QString TypeCaption(PuzzleType type) {
-    switch (type) {
-        case PuzzleType::Sudoku:
-            return QStringLiteral("Sudoku");
-        case PuzzleType::SudokuX:
-            return QStringLiteral("Sudoku-X");
-        case PuzzleType::Tridoku:
-            return QStringLiteral("Tridoku");
-    }
-    return {};
-}
-
-}  // namespace
 
 void Main_frm::CreateComfortMenus() {
     mnuUndo = new QAction(tr("&Undo"), this);

@@ -270,17 +270,17 @@ void PuzzleBook_frm::Finish() {
     const BookJobResult& result = done->result;
     const int count = done->job.batch.count;
     switch (result.end) {
-        case BookJobEnd::Written:
-            if (done->printer) {
-                lblStatus->setText(tr("%n puzzle(s) on %1 page(s) went to the printer.", nullptr,
-                                      count)
-                                       .arg(result.pages));
-            } else {
-                lblStatus->setText(tr("%n puzzle(s) on %1 page(s) saved in %2.", nullptr, count)
-                                       .arg(result.pages)
-                                       .arg(QDir::toNativeSeparators(done->job.pdfPath)));
-            }
+        case BookJobEnd::Written: {
+            const QString puzzles = count == 1 ? tr("1 puzzle") : tr("%1 puzzles").arg(count);
+            const QString pages =
+                result.pages == 1 ? tr("1 page") : tr("%1 pages").arg(result.pages);
+            lblStatus->setText(
+                done->printer ? tr("%1 on %2 went to the printer.").arg(puzzles, pages)
+                              : tr("%1 on %2 saved in %3.")
+                                    .arg(puzzles, pages,
+                                         QDir::toNativeSeparators(done->job.pdfPath)));
             break;
+        }
         case BookJobEnd::Cancelled:
             lblStatus->setText(tr("Cancelled: nothing was written."));
             break;
