@@ -129,8 +129,8 @@ std::optional<BookArguments> ParseArguments(int argc, char** argv) {
 // them, on the offscreen platform, which needs no display; Qt's own notices stay off the
 // tool's standard error.
 std::optional<QByteArray> DrawOffscreen(const PuzzleBook& book, const BookOptions& options) {
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     char name[] = "tessaly-cli";
     char platformOption[] = "-platform";
     char platform[] = "offscreen";

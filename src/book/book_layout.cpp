@@ -8,11 +8,11 @@ namespace tessaly {
 
 namespace {
 
-constexpr double kMargin = 42.5;        // 15 mm around the page
-constexpr double kHeadingHeight = 28;   // the title or the solutions heading and the gap below it
-constexpr double kFooterHeight = 22;    // the page number and the gap above it
-constexpr double kGutter = 18;          // between two places for grids
-constexpr double kCaptionGap = 3;       // between a caption and its grid
+constexpr double kMargin = 42.5;       // 15 mm around the page
+constexpr double kHeadingHeight = 28;  // the title or the solutions heading and the gap below it
+constexpr double kFooterHeight = 22;   // the page number and the gap above it
+constexpr double kGutter = 18;         // between two places for grids
+constexpr double kCaptionGap = 3;      // between a caption and its grid
 
 // Columns and rows for an upright page.
 std::pair<int, int> Arrangement(int perPage) {
@@ -60,12 +60,11 @@ int PagesFor(int count, int perPage) {
 }
 
 PageFrame FramePage(const QSizeF& paper) {
-    const QRectF inner(kMargin, kMargin, paper.width() - 2 * kMargin,
-                       paper.height() - 2 * kMargin);
+    const QRectF inner(kMargin, kMargin, paper.width() - 2 * kMargin, paper.height() - 2 * kMargin);
     PageFrame frame;
     frame.heading = QRectF(inner.left(), inner.top(), inner.width(), kHeadingHeight);
-    frame.footer = QRectF(inner.left(), inner.bottom() - kFooterHeight, inner.width(),
-                          kFooterHeight);
+    frame.footer =
+        QRectF(inner.left(), inner.bottom() - kFooterHeight, inner.width(), kFooterHeight);
     frame.content = QRectF(inner.left(), frame.heading.bottom(), inner.width(),
                            frame.footer.top() - frame.heading.bottom());
     return frame;

@@ -37,7 +37,7 @@ struct GridSlot {
 // The places of `perPage` grids of the aspect (width over height) in the content: in columns and
 // rows, more rows than columns on an upright page and the other way round on a wide one, filled
 // row by row. `captionHeight` is the height of a caption line.
-[[nodiscard]] std::vector<GridSlot> ArrangeGrids(const QRectF& content, int perPage,
-                                                 double aspect, double captionHeight);
+[[nodiscard]] std::vector<GridSlot> ArrangeGrids(const QRectF& content, int perPage, double aspect,
+                                                 double captionHeight);
 
 }  // namespace tessaly

@@ -63,10 +63,9 @@ void DrawPage(QPainter& painter, const QSizeF& paper, const PuzzleBook& book, co
         const BookPuzzle& puzzle = book.puzzles[static_cast<std::size_t>(first + i)];
         const Qt::Alignment below = Qt::AlignHCenter | Qt::AlignBottom;
         if (run.bSolutions) {
-            DrawLine(painter, place.caption, SolutionCaption(puzzle.nNumber),
-                     kSolutionCaptionFont, true, below);
-            DrawGrid(painter, place.grid, book.type, book.layout, puzzle.Solution,
-                     &puzzle.Givens);
+            DrawLine(painter, place.caption, SolutionCaption(puzzle.nNumber), kSolutionCaptionFont,
+                     true, below);
+            DrawGrid(painter, place.grid, book.type, book.layout, puzzle.Solution, &puzzle.Givens);
         } else {
             DrawLine(painter, place.caption,
                      PuzzleCaption(puzzle.nNumber, book.type, book.layout.nLayoutCode,
@@ -120,11 +119,10 @@ std::optional<QByteArray> BookPdf(const PuzzleBook& book, const BookOptions& opt
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Tessaly"));
         const QString title = PrintableTitle(options.title);
-        writer.setTitle(title.isEmpty()
-                            ? QCoreApplication::translate("PuzzleBook", "Puzzle Book")
-                            : title);
-        if (!writer.setPageLayout(QPageLayout(options.paper, QPageLayout::Portrait,
-                                              QMarginsF(0, 0, 0, 0)))) {
+        writer.setTitle(title.isEmpty() ? QCoreApplication::translate("PuzzleBook", "Puzzle Book")
+                                        : title);
+        if (!writer.setPageLayout(
+                QPageLayout(options.paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)))) {
             return std::nullopt;
         }
         QPainter painter;

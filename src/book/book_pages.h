@@ -34,7 +34,6 @@ struct BookOptions {
 
 // The book as the bytes of a PDF file on the options' paper; nullopt when the PDF could not be
 // made.
-[[nodiscard]] std::optional<QByteArray> BookPdf(const PuzzleBook& book,
-                                                const BookOptions& options);
+[[nodiscard]] std::optional<QByteArray> BookPdf(const PuzzleBook& book, const BookOptions& options);
 
 }  // namespace tessaly

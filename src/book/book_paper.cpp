@@ -11,9 +11,9 @@ namespace {
 
 // The regions whose everyday paper is Letter.
 constexpr std::array kLetterTerritories = {
-    QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Philippines,
-    QLocale::PuertoRico,   QLocale::Belize,     QLocale::Chile,     QLocale::Colombia,
-    QLocale::CostaRica,    QLocale::Guatemala,  QLocale::Nicaragua, QLocale::Panama,
+    QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,    QLocale::Philippines,
+    QLocale::PuertoRico,   QLocale::Belize,    QLocale::Chile,     QLocale::Colombia,
+    QLocale::CostaRica,    QLocale::Guatemala, QLocale::Nicaragua, QLocale::Panama,
     QLocale::ElSalvador,   QLocale::Venezuela,
 };
 

@@ -51,10 +51,9 @@ QString PrintableTitle(const QString& title) {
     printable.reserve(title.size());
     for (const QChar c : title) {
         const QChar::Category category = c.category();
-        const bool invisible = category == QChar::Other_Control ||
-                               category == QChar::Other_Format ||
-                               category == QChar::Separator_Line ||
-                               category == QChar::Separator_Paragraph;
+        const bool invisible =
+            category == QChar::Other_Control || category == QChar::Other_Format ||
+            category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
         printable += invisible ? QChar(u' ') : c;
     }
     printable = printable.simplified();

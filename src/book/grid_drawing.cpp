@@ -92,9 +92,9 @@ void DrawSquareGrid(QPainter& painter, const QRectF& area, PuzzleType type,
         for (int r = 1; r <= n; ++r) {
             for (int c = 1; c <= n; ++c) {
                 if (!OnLongDiagonal(n, r, c)) continue;
-                painter.fillRect(QRectF(area.left() + cell * (c - 1), area.top() + cell * (r - 1),
-                                        cell, cell),
-                                 kDiagonalShade);
+                painter.fillRect(
+                    QRectF(area.left() + cell * (c - 1), area.top() + cell * (r - 1), cell, cell),
+                    kDiagonalShade);
             }
         }
     }

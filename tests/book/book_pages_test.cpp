@@ -92,8 +92,7 @@ TEST_F(BookPagesTest, EveryPageKeepsItsMarginsOnEitherPaper) {
                 const int count = perPage * solutionsPerPage;
                 const std::string pdf = Write(FullBook(type, code, count), options);
                 const std::string what = std::to_string(perPage) + " a page, paper " +
-                                         std::to_string(paper) + ", layout " +
-                                         std::to_string(code);
+                                         std::to_string(paper) + ", layout " + std::to_string(code);
                 const int pages = testing::PdfPageCount(pdf);
                 ASSERT_EQ(pages, solutionsPerPage + perPage) << what;
                 // The last puzzle page and the last solution page, both full.

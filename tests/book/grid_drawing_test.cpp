@@ -82,11 +82,9 @@ TEST(GridDrawingTest, BlockLinesAreThickWhereTheBlocksOfTheLayoutMeet) {
         std::set<int> thickAfterColumn;
         std::set<int> thickAfterRow;
     } cases[] = {
-        {9, {3, 6}, {3, 6}},
-        {126, {6}, {2, 4, 6, 8, 10}},  // blocks 6 wide and 2 high
-        {124, {4, 8}, {3, 6, 9}},      // blocks 4 wide and 3 high
-        {15, {5, 10}, {3, 6, 9, 12}},
-        {14, {7}, {2, 4, 6, 8, 10, 12}},
+        {9, {3, 6}, {3, 6}},          {126, {6}, {2, 4, 6, 8, 10}},  // blocks 6 wide and 2 high
+        {124, {4, 8}, {3, 6, 9}},                                    // blocks 4 wide and 3 high
+        {15, {5, 10}, {3, 6, 9, 12}}, {14, {7}, {2, 4, 6, 8, 10, 12}},
     };
     for (const auto& c : cases) {
         const int n = Layout(c.code).nMaxNumber, cell = 100;
@@ -121,11 +119,11 @@ TEST(GridDrawingTest, EachTridokuBlockHasOneBoldDiagonal) {
         for (int p = 1; p <= n; ++p) {
             for (int q = 1; q <= n; ++q) {
                 // Down through the middle of the pair, where its diagonal crosses.
-                const double ink = InkAcross(image, kBorder + (q - 0.5) * w,
-                                             kBorder + (p - 0.5) * h, false);
+                const double ink =
+                    InkAcross(image, kBorder + (q - 0.5) * w, kBorder + (p - 0.5) * h, false);
                 const bool bold = (p - 1) % side == (q - 1) % side;
-                EXPECT_EQ(ink > 2, bold) << "Tridoku " << code << ", pair " << p << "," << q
-                                         << ": ink " << ink;
+                EXPECT_EQ(ink > 2, bold)
+                    << "Tridoku " << code << ", pair " << p << "," << q << ": ink " << ink;
                 EXPECT_GT(ink, 0.3) << "pair " << p << "," << q << " has no diagonal";
             }
         }

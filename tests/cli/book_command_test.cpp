@@ -39,7 +39,9 @@ protected:
         if (!tessaly::testing::PopplerInstalled()) GTEST_SKIP() << "poppler-utils not installed";
     }
 
-    std::string Pdf(const std::string& name = "book.pdf") const { return (folder_ / name).string(); }
+    std::string Pdf(const std::string& name = "book.pdf") const {
+        return (folder_ / name).string();
+    }
 
     // Runs `book` with the arguments and --out the file.
     ToolRun Book(const std::string& arguments, const std::string& out) {
@@ -174,7 +176,8 @@ TEST_F(BookCommand, HoldsThePuzzlesGenerateMakesForTheSeedWithTheirCaptions) {
         const std::string choice = std::string("--type ") + c.type + " --layout " + c.layout +
                                    " --difficulty " + c.difficulty + " --seed 41 --count 3";
         const fs::path generated = folder_ / ("generated-" + std::string(c.type));
-        ASSERT_EQ(RunTool("generate " + choice + " --out '" + generated.string() + "'").exitCode, 0);
+        ASSERT_EQ(RunTool("generate " + choice + " --out '" + generated.string() + "'").exitCode,
+                  0);
         const std::string pdf = Pdf(std::string(c.type) + ".pdf");
         const ToolRun run = Book(choice + " --per-page 1", pdf);
         ASSERT_EQ(run.exitCode, 0) << what << "\n" << run.err;
@@ -182,7 +185,8 @@ TEST_F(BookCommand, HoldsThePuzzlesGenerateMakesForTheSeedWithTheirCaptions) {
         for (int number = 1; number <= 3; ++number) {
             const std::string text = PdfText(pdf, number, number);
             EXPECT_NE(text.find(std::to_string(number) + ". " + c.caption), std::string::npos)
-                << what << ", page " << number << ":\n" << text;
+                << what << ", page " << number << ":\n"
+                << text;
             char file[64];
             std::snprintf(file, sizeof file, "%s%03d.tsy", c.fileStem, number);
             EXPECT_EQ(SymbolRows(PdfWords(pdf, number)), GivenRows(ReadAll(generated / file)))
@@ -282,8 +286,9 @@ TEST_F(BookCommand, PrintsTheTitleAndThePaperAskedFor) {
 
     ASSERT_EQ(Book("--type sudoku --layout 4 --difficulty easy --count 2 --paper a4", pdf).exitCode,
               0);
-    EXPECT_NE(tessaly::testing::CommandOutput("pdfinfo '" + pdf + "'").value_or("").find(
-                  "595 x 842 pts (A4)"),
+    EXPECT_NE(tessaly::testing::CommandOutput("pdfinfo '" + pdf + "'")
+                  .value_or("")
+                  .find("595 x 842 pts (A4)"),
               std::string::npos);
 }
 
@@ -328,8 +333,7 @@ TEST_F(BookCommand, BadArgumentsGiveTheUsageAndWriteNothing) {
 TEST_F(BookCommand, APuzzleThatCannotBeMadeEndsWithOneAndLeavesTheOldFile) {
     const std::string pdf = Pdf();
     std::ofstream(pdf) << "the old file";
-    const ToolRun run =
-        Book("--type sudoku --layout 4 --difficulty hard --count 3 --seed 1", pdf);
+    const ToolRun run = Book("--type sudoku --layout 4 --difficulty hard --count 3 --seed 1", pdf);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Unable to generate a puzzle that matches the grid size and difficulty "
                            "you have selected."),
@@ -365,8 +369,7 @@ TEST_F(BookCommand, NeedsNoDisplay) {
     const ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr);
     const ScopedEnvironment platform("QT_QPA_PLATFORM", "xcb");
     const std::string pdf = Pdf();
-    const ToolRun run =
-        Book("--type tridoku --layout 4 --difficulty easy --count 1", pdf);
+    const ToolRun run = Book("--type tridoku --layout 4 --difficulty easy --count 1", pdf);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(PdfPageCount(pdf), 2);

@@ -29,8 +29,9 @@ struct PrintDialogSeen {
 // Answers the next printer dialog: "Print to File (PDF)" into the file with the copies and Print,
 // then runs `afterPrint` (still inside the dialog's event loop, before the printing starts); with
 // no file, Cancel.
-inline std::shared_ptr<PrintDialogSeen> AnswerPrintDialog(
-    std::optional<QString> file, int copies = 1, std::function<void()> afterPrint = {}) {
+inline std::shared_ptr<PrintDialogSeen> AnswerPrintDialog(std::optional<QString> file,
+                                                          int copies = 1,
+                                                          std::function<void()> afterPrint = {}) {
     auto seen = std::make_shared<PrintDialogSeen>();
     auto act = OnNextModal<QPrintDialog>([seen, file, copies, afterPrint](QPrintDialog& dialog) {
         seen->shown = true;

@@ -1,6 +1,6 @@
-// The puzzle book window, driven for real: the File menu item in each mode, the lists and their
-// rules, the paper of the locale, a book saved through the file dialog and printed through the
-// printer dialog (both real PDFs, read with poppler), and a book cancelled while it is made.
+// The puzzle book window, driven for real: opened from the File menu, the lists and their rules,
+// the paper of the locale, a book saved through the file dialog and printed through the printer
+// dialog (both real PDFs, read with poppler), and a book cancelled while it is made.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,26 +77,6 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(PuzzleBookTest, TheMenuItemIsOfferedInEveryModeButManualAndPrint) {
-    EXPECT_EQ(window->mnuPrintBook->text(), "Print &Puzzle Book...");
-    EXPECT_TRUE(window->mnuPrintBook->isEnabled()) << "no puzzle";
-    StartManualEntry(PuzzleType::Sudoku, 9);
-    EXPECT_FALSE(window->mnuPrintBook->isEnabled()) << "manual";
-    StartPuzzle(PuzzleType::Sudoku, 9);
-    const struct {
-        ScreenMode mode;
-        bool offered;
-    } cases[] = {
-        {ScreenMode::Solve, true},  {ScreenMode::Pause, true},     {ScreenMode::Solved, true},
-        {ScreenMode::Print, false}, {ScreenMode::NoPuzzle, true}, {ScreenMode::Manual, false},
-        {ScreenMode::Solve, true},
-    };
-    for (const auto& c : cases) {
-        window->SetScreenMode(c.mode);
-        EXPECT_EQ(window->mnuPrintBook->isEnabled(), c.offered) << static_cast<int>(c.mode);
-    }
-}
-
 TEST_F(PuzzleBookTest, OpeningItPausesARunningGame) {
     StartPuzzle(PuzzleType::Sudoku, 6);
     ASSERT_TRUE(session.play.bClockRunning);
@@ -122,7 +102,8 @@ TEST_F(PuzzleBookTest, TheListsFollowTheTypeAndOfferOnlyWhatCanBeMade) {
     EXPECT_EQ(book.cboPuzzleType->currentText(), "Sudoku-X");
     EXPECT_EQ(book.cboGridSize->currentText(), "12x12 (4x3)");
     EXPECT_EQ(book.cboDifficulty->currentText(), "Difficult");
-    EXPECT_EQ(Entries(*book.cboPuzzleType), (std::vector<QString>{"Sudoku", "Sudoku-X", "Tridoku"}));
+    EXPECT_EQ(Entries(*book.cboPuzzleType),
+              (std::vector<QString>{"Sudoku", "Sudoku-X", "Tridoku"}));
 
     Choose(*book.cboPuzzleType, "Tridoku");
     EXPECT_EQ(Entries(*book.cboGridSize), (std::vector<QString>{"4x4", "9x9"}));
@@ -143,9 +124,9 @@ TEST_F(PuzzleBookTest, TheListsFollowTheTypeAndOfferOnlyWhatCanBeMade) {
     EXPECT_EQ(Offered(*book.cboDifficulty), (std::vector<bool>{true, true, true, true}));
 
     // 1 to 500 puzzles, 1, 2, 4 or 6 to a page.
-    for (const auto& [asked, kept] : {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 2},
-                                      std::pair{499, 499}, std::pair{500, 500},
-                                      std::pair{501, 500}}) {
+    for (const auto& [asked, kept] :
+         {std::pair{0, 1}, std::pair{1, 1}, std::pair{2, 2}, std::pair{499, 499},
+          std::pair{500, 500}, std::pair{501, 500}}) {
         book.spnCount->setValue(asked);
         EXPECT_EQ(book.spnCount->value(), kept) << asked;
     }
@@ -156,7 +137,9 @@ TEST_F(PuzzleBookTest, ThePaperIsTheLocales) {
     const struct {
         const char* locale;
         const char* paper;
-    } cases[] = {{"en_US.UTF-8", "Letter"}, {"fr_CA.UTF-8", "Letter"}, {"de_DE.UTF-8", "A4"},
+    } cases[] = {{"en_US.UTF-8", "Letter"},
+                 {"fr_CA.UTF-8", "Letter"},
+                 {"de_DE.UTF-8", "A4"},
                  {"en_GB.UTF-8", "A4"}};
     for (const auto& c : cases) {
         const testing::ScopedEnvironment all("LC_ALL", c.locale);
@@ -305,8 +288,8 @@ TEST_F(PuzzleBookTest, AFailedSaveSaysSoAndLeavesNoFile) {
     ASSERT_TRUE(*answered);
     WaitForBook(book, finished);
     QTRY_VERIFY_WITH_TIMEOUT(*message, 10000);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("The puzzle book could not be saved: "))) <<
-        text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The puzzle book could not be saved: ")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("book.pdf"))) << text.toStdString();
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

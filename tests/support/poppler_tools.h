@@ -17,8 +17,9 @@ namespace tessaly::testing {
 
 // True when poppler's tools are installed (tools/install-deps installs them).
 inline bool PopplerInstalled() {
-    return std::system("command -v pdfinfo >/dev/null 2>&1 && command -v pdftotext >/dev/null "
-                       "2>&1 && command -v pdfimages >/dev/null 2>&1") == 0;
+    return std::system(
+               "command -v pdfinfo >/dev/null 2>&1 && command -v pdftotext >/dev/null "
+               "2>&1 && command -v pdfimages >/dev/null 2>&1") == 0;
 }
 
 // What a shell command printed on standard output; nullopt when it failed.

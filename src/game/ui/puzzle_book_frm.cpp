@@ -57,8 +57,8 @@ PuzzleBook_frm::PuzzleBook_frm(QWidget* owner) : QDialog(owner) {
     Form_Load();
     connect(cboPuzzleType, &QComboBox::currentIndexChanged, this,
             &PuzzleBook_frm::cboPuzzleType_Click, Qt::DirectConnection);
-    connect(cboGridSize, &QComboBox::currentIndexChanged, this,
-            &PuzzleBook_frm::cboGridSize_Click, Qt::DirectConnection);
+    connect(cboGridSize, &QComboBox::currentIndexChanged, this, &PuzzleBook_frm::cboGridSize_Click,
+            Qt::DirectConnection);
 }
 
 PuzzleBook_frm::~PuzzleBook_frm() {
@@ -208,10 +208,10 @@ void PuzzleBook_frm::btnSaveAsPdf_Click() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters({tr("PDF files (*.pdf)"), tr("All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(tr("%1 puzzle book.pdf")
-                          .arg(PuzzleDescription(job.batch.type, job.batch.layout,
-                                                 job.batch.difficulty)
-                                   .replace(QStringLiteral(" \u00b7 "), QStringLiteral(" "))));
+    dialog.selectFile(
+        tr("%1 puzzle book.pdf")
+            .arg(PuzzleDescription(job.batch.type, job.batch.layout, job.batch.difficulty)
+                     .replace(QStringLiteral(" \u00b7 "), QStringLiteral(" "))));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     job.pdfPath = dialog.selectedFiles().front();
     Start(std::move(job), nullptr);
@@ -275,10 +275,10 @@ void PuzzleBook_frm::Finish() {
             const QString pages =
                 result.pages == 1 ? tr("1 page") : tr("%1 pages").arg(result.pages);
             lblStatus->setText(
-                done->printer ? tr("%1 on %2 went to the printer.").arg(puzzles, pages)
-                              : tr("%1 on %2 saved in %3.")
-                                    .arg(puzzles, pages,
-                                         QDir::toNativeSeparators(done->job.pdfPath)));
+                done->printer
+                    ? tr("%1 on %2 went to the printer.").arg(puzzles, pages)
+                    : tr("%1 on %2 saved in %3.")
+                          .arg(puzzles, pages, QDir::toNativeSeparators(done->job.pdfPath)));
             break;
         }
         case BookJobEnd::Cancelled:
@@ -290,9 +290,9 @@ void PuzzleBook_frm::Finish() {
             break;
         case BookJobEnd::Failed:
             lblStatus->clear();
-            Inform(this, done->printer ? tr("Error printing")
-                                       : tr("The puzzle book could not be saved: %1.")
-                                             .arg(result.error));
+            Inform(this, done->printer
+                             ? tr("Error printing")
+                             : tr("The puzzle book could not be saved: %1.").arg(result.error));
             break;
     }
     emit BookFinished();

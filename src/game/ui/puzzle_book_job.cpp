@@ -34,8 +34,8 @@ BookJobResult RunBookJob(const BookJob& job, const std::atomic<bool>& cancelled,
         if (cancelled.load()) return result;
         if (!pdf) {
             result.end = BookJobEnd::Failed;
-            result.error = QCoreApplication::translate("PuzzleBook_frm",
-                                                       "the pages could not be drawn");
+            result.error =
+                QCoreApplication::translate("PuzzleBook_frm", "the pages could not be drawn");
             return result;
         }
         try {
