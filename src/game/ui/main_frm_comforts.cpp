@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QWindowStateChangeEvent>
 
+#include "book/book_text.h"
 #include "engine/core/difficulty.h"
 #include "game/board/board_operations.h"
 #include "game/board/play_comforts.h"
@@ -20,22 +21,6 @@
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
-
-namespace {
-
-QString TypeCaption(PuzzleType type) {
-    switch (type) {
-        case PuzzleType::Sudoku:
-            return Main_frm::tr("Sudoku");
-        case PuzzleType::SudokuX:
-            return Main_frm::tr("Sudoku-X");
-        case PuzzleType::Tridoku:
-            return Main_frm::tr("Tridoku");
-    }
-    return {};
-}
-
-}  // namespace
 
 void Main_frm::CreateComfortMenus() {
     mnuUndo = new QAction(tr("&Undo"), this);

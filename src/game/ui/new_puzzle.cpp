@@ -28,6 +28,15 @@ struct NewPuzzle {
     Q_DECLARE_TR_FUNCTIONS(NewPuzzle)
 };
 
+}  // namespace
+
+QString UnableToGenerateText() {
+    return EngineText(kUnableToGenerateMessage) + QStringLiteral("\n\n") +
+           EngineText(kChooseAnotherDifficultyMessage);
+}
+
+namespace {
+
 int16_t StoredInt16(const char* section, const settings::Key& key) {
     return static_cast<int16_t>(LoadInt32(section, key));
 }
@@ -57,8 +66,7 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
         RandomSource random = session.game.random;
         session.game = std::move(before);
         session.game.random = random;
-        Inform(owner, EngineText(kUnableToGenerateMessage) + QStringLiteral("\n\n") +
-                          EngineText(kChooseAnotherDifficultyMessage));
+        Inform(owner, UnableToGenerateText());
         return false;
     }
     PlayWindow view = main.PlayView();

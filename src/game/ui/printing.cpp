@@ -79,8 +79,27 @@ QRectF FitCentred(const QSizeF& area, const QRectF& page) {
     return QRectF(page.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
+void PrintCopies(QPrinter& printer, int copies, const std::function<bool(QPainter&)>& drawCopy) {
     copies = std::max(copies, 1);
+    // The copies are pages of their own; a printer that also made copies would multiply them.
+    printer.setCopyCount(1);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw PrintError("the printer could not be opened");
+    for (int copy = 1; copy <= copies; ++copy) {
+        if ((copy > 1 && !printer.newPage()) || !drawCopy(painter)) {
+            painter.end();
+            throw PrintError("a page could not be added");
+        }
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        throw PrintError("the printer did not take the pages");
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !IsCompletePdf(printer.outputFileName())) {
+        throw PrintError("the file was not written completely");
+    }
+}
+
+void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
     // Drawn straight onto a printer, a widget would come out as one bitmap of the page; recorded
     // first, its text and lines reach the printer as they were drawn, at the printer's resolution.
     QPicture picture;
@@ -90,19 +109,11 @@ void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!recorder.end()) throw PrintError("the picture could not be recorded");
 
-    // The copies are pages of their own; a printer that also made copies would multiply them.
-    printer.setCopyCount(1);
-    QPainter painter;
-    if (!painter.begin(&printer)) throw PrintError("the printer could not be opened");
     // The painter's origin is the top left of the printable area, which has the device's size.
     const QRectF printable(0, 0, printer.width(), printer.height());
     const QRectF target = FitCentred(QSizeF(area.size()), printable);
-    for (int copy = 1; copy <= copies; ++copy) {
-        if (copy > 1 && !printer.newPage()) {
-            painter.end();
-            throw PrintError("a page could not be added");
-        }
-        if (target.isEmpty()) continue;
+    PrintCopies(printer, copies, [&](QPainter& painter) {
+        if (target.isEmpty()) return true;
         painter.save();
         painter.translate(target.topLeft());
         // A picture plays at its own resolution mapped onto the device's; the page's scale is
@@ -115,13 +126,8 @@ void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
                       target.height() / area.height() * playScaleY);
         painter.drawPicture(0, 0, picture);
         painter.restore();
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        throw PrintError("the printer did not take the pages");
-    }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !IsCompletePdf(printer.outputFileName())) {
-        throw PrintError("the file was not written completely");
-    }
+        return true;
+    });
 }
 
 void PrintBoard(Main_frm& window) {
