@@ -7,6 +7,9 @@
 #include "cli/rate_command.h"
 #include "cli/solve_command.h"
 #include "cli/standard_output.h"
+#ifdef TESSALY_CLI_STATS
+#include "cli/stats_command.h"
+#endif
 
 namespace {
 
@@ -17,6 +20,8 @@ constexpr const char* kUsage =
     "                            [--count K] [--seed S] [--jobs N] [--out DIR]\n"
     "       tessaly-cli rate FILE...\n"
     "       tessaly-cli rate --lines [--type sudoku|sudokux] [--layout CODE] -\n"
+    "       tessaly-cli stats [--type sudoku|sudokux|tridoku] [--layout CODE]\n"
+    "                         [--difficulty easy|average|hard|difficult] [--csv]\n"
     "       tessaly-cli help [COMMAND]\n"
     "       tessaly-cli --help | --version";
 
@@ -27,6 +32,9 @@ int RunCommand(const std::string& command, int argc, char** argv) {
     if (command == "rate") {
         return tessaly::cli::RunRate(argc, argv, std::cin, std::cout, std::cerr);
     }
+#ifdef TESSALY_CLI_STATS
+    if (command == "stats") return tessaly::cli::RunStats(argc, argv, std::cout, std::cerr);
+#endif
     std::cerr << kUsage << '\n';
     return 2;
 }

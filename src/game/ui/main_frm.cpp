@@ -28,6 +28,7 @@
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/storage/open_save_commands.h"
 #include "game/ui/settings_frm.h"
+#include "game/ui/statistics_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
 
@@ -214,6 +215,7 @@ void Main_frm::CreateMenus() {
     mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
     mnuPuzzle->addSeparator();
     mnuHallOfFame = item(mnuPuzzle, tr("High &Scores"));
+    mnuStatistics = item(mnuPuzzle, tr("S&tatistics..."));
     mnuSettings = item(mnuPuzzle, tr("Settin&gs"));
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -227,6 +229,7 @@ void Main_frm::CreateMenus() {
     };
     on(mnuNew, &Main_frm::mnuNew_Click);
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
+    on(mnuStatistics, &Main_frm::mnuStatistics_Click);
     on(mnuSettings, &Main_frm::mnuSettings_Click);
     on(mnuPrint, &Main_frm::mnuPrint_Click);
     on(mnuOpen, &Main_frm::mnuOpen_Click);
@@ -300,6 +303,10 @@ void Main_frm::mnuHallOfFame_Click() {
     RunWindowCommand([this] { ShowHallOfFame(this, session.game); });
 }
 
+void Main_frm::mnuStatistics_Click() {
+    RunWindowCommand([this] { ShowStatistics(this, session.game, ZoomFactor()); });
+}
+
 void Main_frm::mnuOnlineHelp_Click() {
     RunWindowCommand(
         [] { OpenDocument(QStringLiteral("open"), QString::fromLatin1(kContactPageAddress)); });
@@ -353,6 +360,7 @@ PlayWindow Main_frm::PlayView() {
     view.ResetGridCursor = [this] { ResetGridCursor(); };
     // The new time shows at once and the next tick comes a whole second later.
     view.ShowElapsedTime = [this] { SetElapsedTime(session.play.dElapsedTime); };
+    view.PuzzleInPlay = [this](GameSource source) { gameHistory.PuzzleInPlay(session, source); };
     return view;
 }
 

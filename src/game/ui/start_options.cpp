@@ -129,7 +129,7 @@ std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& sessi
                     QString::fromLatin1(kUnableToGenerateMessage),
                     QString::fromLatin1(kChooseAnotherDifficultyMessage));
             }
-            PlayGeneratedPuzzle(view, session);
+            PlayGeneratedPuzzle(view, session, GameSource::Generated);
             return std::nullopt;
         }
     }
