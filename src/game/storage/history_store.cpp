@@ -161,6 +161,15 @@ HistoryGame GameOfRow(const QSqlQuery& row) {
     return game;
 }
 
+// The first value of a statement's first row, the statement finished so that it holds no read
+// transaction open.
+QVariant Scalar(const QString& connection, const QString& path, const QString& sql) {
+    QSqlQuery query = Statement(connection, path, sql).Run();
+    QVariant value = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return value;
+}
+
 // One write transaction; rolled back unless Commit() is reached.
 class WriteTransaction {
 public:
@@ -261,8 +270,7 @@ void HistoryStore::Open(Access access) {
     if (!database.open()) throw Failure(path_, database.lastError());
 
     // The first read finds a file that is no database at all.
-    QSqlQuery version = Statement(connection_, path_, "PRAGMA user_version").Run();
-    const int found = version.next() ? version.value(0).toInt() : 0;
+    const int found = Scalar(connection_, path_, QStringLiteral("PRAGMA user_version")).toInt();
     if (found > kHistorySchemaVersion) {
         throw HistoryError(HistoryError::Kind::NewerVersion,
                            Translate("the file %1 was written by a newer version of Tessaly")
@@ -273,15 +281,14 @@ void HistoryStore::Open(Access access) {
         if (found < kHistorySchemaVersion) missing_ = true;
         return;
     }
-    QSqlQuery check = Statement(connection_, path_, "PRAGMA quick_check").Run();
-    if (check.next() && check.value(0).toString() != QStringLiteral("ok")) {
+    const QString check = Scalar(connection_, path_, QStringLiteral("PRAGMA quick_check")).toString();
+    if (check != QStringLiteral("ok")) {
         throw HistoryError(HistoryError::Kind::Damaged,
-                           Translate("the file %1 is damaged (%2)").arg(file,
-                                                                         check.value(0).toString()));
+                           Translate("the file %1 is damaged (%2)").arg(file, check));
     }
     // Readers (the Statistics window, the command-line tool) never wait for the writer then.
-    QSqlQuery journal = Statement(connection_, path_, "PRAGMA journal_mode = WAL").Run();
-    if (!journal.next() || journal.value(0).toString() != QStringLiteral("wal")) {
+    if (Scalar(connection_, path_, QStringLiteral("PRAGMA journal_mode = WAL")).toString() !=
+        QStringLiteral("wal")) {
         throw HistoryError(HistoryError::Kind::ReadOnly,
                            Translate("the file %1 cannot be written").arg(file));
     }
@@ -292,8 +299,7 @@ void HistoryStore::Open(Access access) {
 void HistoryStore::Migrate() {
     WriteTransaction transaction(connection_, path_);
     // Read again under the write lock: another game may have brought the file up meanwhile.
-    QSqlQuery version = Statement(connection_, path_, "PRAGMA user_version").Run();
-    int at = version.next() ? version.value(0).toInt() : 0;
+    int at = Scalar(connection_, path_, QStringLiteral("PRAGMA user_version")).toInt();
     for (; at < kHistorySchemaVersion; ++at) {
         for (const char* step : kMigrations[static_cast<std::size_t>(at)]) {
             Statement(connection_, path_, step).Run();
@@ -400,12 +406,15 @@ std::vector<HistoryGame> HistoryStore::Games(const HistoryFilter& filter) const 
     // A NULL filter value matches every row: the values are bound, the SQL text is fixed.
     QSqlQuery rows = Statement(connection_, path_,
                                 (QStringLiteral("SELECT ") + QLatin1String(kGameColumns) +
-                                 QStringLiteral(" FROM games WHERE (?1 IS NULL OR type = ?1) "
-                                                "AND (?2 IS NULL OR layout = ?2) "
-                                                "AND (?3 IS NULL OR difficulty = ?3) "
+                                 QStringLiteral(" FROM games WHERE (? IS NULL OR type = ?) "
+                                                "AND (? IS NULL OR layout = ?) "
+                                                "AND (? IS NULL OR difficulty = ?) "
                                                 "ORDER BY started_at, id")))
                           .Bind(OrNull(filter.type))
+                          .Bind(OrNull(filter.type))
                           .Bind(OrNull(filter.layout))
+                          .Bind(OrNull(filter.layout))
+                          .Bind(OrNull(filter.difficulty))
                           .Bind(OrNull(filter.difficulty))
                           .Run();
     while (rows.next())

@@ -81,6 +81,11 @@ QString OutcomeCaption(GameOutcome outcome) {
     return {};
 }
 
+QString DaysText(int days) {
+    return days == 1 ? Statistics_frm::tr("%1 day").arg(days)
+                     : Statistics_frm::tr("%1 days").arg(days);
+}
+
 QDateTime Utc(const std::string& iso) {
     return QDateTime::fromString(QString::fromStdString(iso), Qt::ISODate);
 }
@@ -311,8 +316,8 @@ void Statistics_frm::ShowFigures(const HistoryFigures& figures) {
                                          : none);
     lblMedian->setText(figures.medianSeconds ? TimeText(*figures.medianSeconds) : none);
     lblMean->setText(figures.meanSeconds ? TimeText(*figures.meanSeconds) : none);
-    lblCurrentStreak->setText(tr("%n day(s)", nullptr, figures.currentStreakDays));
-    lblLongestStreak->setText(tr("%n day(s)", nullptr, figures.longestStreakDays));
+    lblCurrentStreak->setText(DaysText(figures.currentStreakDays));
+    lblLongestStreak->setText(DaysText(figures.longestStreakDays));
 }
 
 void Statistics_frm::ShowLastGames() {
