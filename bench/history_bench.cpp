@@ -94,6 +94,18 @@ void StatisticsWindowOpens(benchmark::State& state) {
 }
 BENCHMARK(StatisticsWindowOpens)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The part of the opening that reads the rows.
+void HistoryReadAll(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("history.db");
+    FillHistory(path, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const HistoryStore store(path, HistoryStore::Access::ReadOnly);
+        benchmark::DoNotOptimize(store.Games().size());
+    }
+}
+BENCHMARK(HistoryReadAll)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

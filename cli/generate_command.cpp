@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "cli/puzzle_batch.h"
+#include "cli/puzzle_words.h"
 #include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
@@ -56,24 +57,6 @@ struct GenerateOptions {
     std::string outDir;
 };
 
-std::optional<PuzzleType> ParseType(const std::string& text) {
-    if (text == "sudoku") return PuzzleType::Sudoku;
-    if (text == "sudokux") return PuzzleType::SudokuX;
-    if (text == "tridoku") return PuzzleType::Tridoku;
-    return std::nullopt;
-}
-
-std::optional<int16_t> ParseDifficulty(const std::string& text) {
-    if (text == "any") return kAnyDifficulty;
-    for (int16_t d = kEasy; d <= kDifficult; ++d) {
-        std::string name = DifficultyName(d);
-        for (char& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (text == name) return d;
-    }
-    return std::nullopt;
-}
-
 // A whole decimal number from min to max, nothing else.
 template <typename T>
 std::optional<T> ParseWhole(const std::string& text, unsigned long long max) {
@@ -106,7 +89,7 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
             options.layout = *code;
             haveLayout = true;
         } else if (arg == "--difficulty") {
-            const auto difficulty = ParseDifficulty(value);
+            const auto difficulty = ParseDifficulty(value, /*allowAny=*/true);
             if (!difficulty) return std::nullopt;
             options.difficulty = *difficulty;
             haveDifficulty = true;

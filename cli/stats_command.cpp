@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -11,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/puzzle_words.h"
 #include "cli/standard_output.h"
-#include "engine/core/difficulty.h"
 #include "engine/core/grid_layout.h"
 #include "engine/storage/csv_text.h"
 #include "engine/storage/elapsed_time.h"
@@ -39,23 +38,6 @@ constexpr const char* kHelp =
     "  --csv         one header line and one line of values, times in seconds, as CSV\n"
     "Exit status: 0 printed, 1 the history could not be read, 2 bad arguments or a failed\n"
     "write.\n";
-
-std::optional<int32_t> TypeOf(const std::string& text) {
-    if (text == "sudoku") return 0;
-    if (text == "sudokux") return 1;
-    if (text == "tridoku") return 2;
-    return std::nullopt;
-}
-
-std::optional<int32_t> DifficultyOf(const std::string& text) {
-    for (int difficulty = kEasy; difficulty <= kDifficult; ++difficulty) {
-        std::string name = DifficultyName(difficulty);
-        for (char& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (name == text) return difficulty;
-    }
-    return std::nullopt;
-}
 
 std::optional<int32_t> LayoutOf(const std::string& text) {
     for (const int16_t code : kLayoutCodes) {
@@ -135,13 +117,13 @@ int RunStats(int argc, char** argv, std::ostream& out, std::ostream& err) {
         }
         if (arg == "--type" && hasValue) {
             field = &filter.type;
-            value = TypeOf(argv[++i]);
+            if (const auto type = ParseType(argv[++i])) value = static_cast<int32_t>(*type);
         } else if (arg == "--layout" && hasValue) {
             field = &filter.layout;
             value = LayoutOf(argv[++i]);
         } else if (arg == "--difficulty" && hasValue) {
             field = &filter.difficulty;
-            value = DifficultyOf(argv[++i]);
+            value = ParseDifficulty(argv[++i], /*allowAny=*/false);
         }
         if (field == nullptr || !value || *field) {
             err << kUsage << '\n';

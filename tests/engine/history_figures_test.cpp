@@ -102,8 +102,8 @@ TEST(HistoryFigures, MedianAndTheRunningMedianOfTheLastTen) {
         13,    // 9 10 11 12 14 16 18 20
         12,    // 8 9 10 11 12 14 16 18 20
         11.5,  // 7 8 9 10 11 12 14 16 18 20
-        11.5,  // 6 7 8 9 10 11 12 14 16 18 (20 gone)
-        10.5,  // 5 6 7 8 9 11 12 14 16 18 (10 gone)
+        10.5,  // 6 7 8 9 10 11 12 14 16 18 (20 gone)
+        10,    // 5 6 7 8 9 11 12 14 16 18 (10 gone)
     };
     EXPECT_EQ(RunningMedian(times, 10), expected);
 }

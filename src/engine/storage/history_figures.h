@@ -36,7 +36,10 @@ struct HistoryGame {
     int helps = 0;  // help commands used
     GameOutcome outcome = GameOutcome::InPlay;
     std::optional<int> hallOfFameRank;  // 1..5 when the time entered the hall of fame
-    int64_t startedDay = 0;  // the local calendar day it started, as a day number (read only)
+    // Worked out when read, never written: the local calendar day it started as a day number
+    // (consecutive days differ by one), and the second it ended since 1970 (UTC).
+    int64_t startedDay = 0;
+    int64_t endedSecond = 0;
 };
 
 struct HistoryFigures {

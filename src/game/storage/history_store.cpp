@@ -62,9 +62,14 @@ const std::array<std::vector<const char*>, kHistorySchemaVersion> kMigrations = 
             givens TEXT NOT NULL))"},
 }};
 
+// The columns, then the local calendar day a game started as a day number (the same numbers as
+// QDate::toJulianDay) and the second it ended: SQLite works them out in C for every row, where
+// parsing the text of 10,000 times in Qt would keep the Statistics window waiting.
 constexpr const char* kGameColumns =
     "id, type, layout, difficulty, source, started_at, ended_at, seconds, penalty_seconds, "
-    "helps, outcome, hall_of_fame_rank";
+    "helps, outcome, hall_of_fame_rank, "
+    "CAST(julianday(started_at, 'localtime', 'start of day') + 0.5 AS INTEGER), "
+    "CAST(strftime('%s', ended_at) AS INTEGER)";
 
 HistoryError::Kind KindOf(const QSqlError& error) {
     switch (error.nativeErrorCode().toInt() & 0xff) {
@@ -104,29 +109,6 @@ HistoryError Failure(const QString& path, const QSqlError& error) {
     }
 }
 
-// A query on the connection that throws the classified failure.
-class Statement {
-public:
-    Statement(const QString& connection, const QString& path, const QString& sql)
-        : query_(QSqlDatabase::database(connection, false)), path_(path) {
-        query_.setForwardOnly(true);
-        if (!query_.prepare(sql)) throw Failure(path_, query_.lastError());
-    }
-    Statement& Bind(const QVariant& value) {
-        query_.addBindValue(value);
-        return *this;
-    }
-    // The query, positioned before its first row; a copy shares the result.
-    QSqlQuery Run() {
-        if (!query_.exec()) throw Failure(path_, query_.lastError());
-        return std::move(query_);
-    }
-
-private:
-    QSqlQuery query_;
-    QString path_;
-};
-
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -140,6 +122,39 @@ QVariant OrNull(const std::string& text) {
                         : QVariant(QString::fromStdString(text));
 }
 
+// A query on the connection that throws the classified failure.
+class Statement {
+public:
+    Statement(const QString& connection, const QString& path, const QString& sql)
+        : query_(QSqlDatabase::database(connection, false)), path_(path) {
+        query_.setForwardOnly(true);
+        if (!query_.prepare(sql)) throw Failure(path_, query_.lastError());
+    }
+    Statement& Bind(const QVariant& value) {
+        query_.addBindValue(value);
+        return *this;
+    }
+    // How a game stands, in the column order ended_at, seconds, penalty_seconds, helps, outcome,
+    // hall_of_fame_rank: the columns a game's end writes.
+    Statement& BindEnd(const HistoryGame& game) {
+        return Bind(OrNull(game.endedAt))
+            .Bind(static_cast<qlonglong>(game.seconds))
+            .Bind(static_cast<qlonglong>(game.penaltySeconds))
+            .Bind(game.helps)
+            .Bind(Text(OutcomeText(game.outcome)))
+            .Bind(OrNull(game.hallOfFameRank));
+    }
+    // The query, positioned before its first row.
+    QSqlQuery Run() {
+        if (!query_.exec()) throw Failure(path_, query_.lastError());
+        return std::move(query_);
+    }
+
+private:
+    QSqlQuery query_;
+    QString path_;
+};
+
 HistoryGame GameOfRow(const QSqlQuery& row) {
     HistoryGame game;
     game.id = row.value(0).toLongLong();
@@ -148,8 +163,7 @@ HistoryGame GameOfRow(const QSqlQuery& row) {
     game.difficulty = row.value(3).toInt();
     game.source = SourceFromText(row.value(4).toString().toStdString())
                       .value_or(GameSource::Generated);
-    const QString started = row.value(5).toString();
-    game.startedAt = started.toStdString();
+    game.startedAt = row.value(5).toString().toStdString();
     game.endedAt = row.value(6).toString().toStdString();
     game.seconds = row.value(7).toLongLong();
     game.penaltySeconds = row.value(8).toLongLong();
@@ -157,7 +171,8 @@ HistoryGame GameOfRow(const QSqlQuery& row) {
     game.outcome = OutcomeFromText(row.value(10).toString().toStdString())
                        .value_or(GameOutcome::Abandoned);
     if (!row.value(11).isNull()) game.hallOfFameRank = row.value(11).toInt();
-    game.startedDay = LocalDayOf(started);
+    game.startedDay = row.value(12).toLongLong();
+    game.endedSecond = row.value(13).toLongLong();
     return game;
 }
 
@@ -329,12 +344,7 @@ int64_t HistoryStore::BeginGame(const HistoryGame& game, const QString& givens) 
             .Bind(game.difficulty)
             .Bind(Text(SourceText(game.source)))
             .Bind(QString::fromStdString(game.startedAt))
-            .Bind(OrNull(game.endedAt))
-            .Bind(static_cast<qlonglong>(game.seconds))
-            .Bind(static_cast<qlonglong>(game.penaltySeconds))
-            .Bind(game.helps)
-            .Bind(Text(OutcomeText(game.outcome)))
-            .Bind(OrNull(game.hallOfFameRank))
+            .BindEnd(game)
             .Run();
     const int64_t id = insert.lastInsertId().toLongLong();
     Statement(connection_, path_,
@@ -367,12 +377,7 @@ void HistoryStore::UpdateGame(const HistoryGame& game) {
     Statement(connection_, path_,
               "UPDATE games SET ended_at = ?, seconds = ?, penalty_seconds = ?, helps = ?, "
               "outcome = ?, hall_of_fame_rank = ? WHERE id = ?")
-        .Bind(OrNull(game.endedAt))
-        .Bind(static_cast<qlonglong>(game.seconds))
-        .Bind(static_cast<qlonglong>(game.penaltySeconds))
-        .Bind(game.helps)
-        .Bind(Text(OutcomeText(game.outcome)))
-        .Bind(OrNull(game.hallOfFameRank))
+        .BindEnd(game)
         .Bind(static_cast<qlonglong>(game.id))
         .Run();
     if (game.outcome != GameOutcome::InPlay) {
@@ -431,10 +436,6 @@ std::optional<HistoryGame> HistoryStore::Game(int64_t id) const {
                          .Run();
     if (!row.next()) return std::nullopt;
     return GameOfRow(row);
-}
-
-int64_t LocalDayOf(const QString& isoTime) {
-    return QDateTime::fromString(isoTime, Qt::ISODate).toLocalTime().date().toJulianDay();
 }
 
 int64_t LocalToday() {

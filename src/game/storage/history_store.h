@@ -97,9 +97,7 @@ private:
     bool missing_ = false;  // read only, and there is no file: an empty history
 };
 
-// The local calendar day of an ISO 8601 time, as a day number (consecutive days differ by one).
-[[nodiscard]] int64_t LocalDayOf(const QString& isoTime);
-// Today's local day number, and the present time in ISO 8601 UTC to the second.
+// Today's local day number (QDate::toJulianDay), and the present time in ISO 8601 UTC to the second.
 [[nodiscard]] int64_t LocalToday();
 [[nodiscard]] QString NowIsoUtc();
 

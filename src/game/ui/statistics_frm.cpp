@@ -347,7 +347,7 @@ void Statistics_frm::ShowPlot() {
     std::vector<double> minutes;
     QList<QPointF> times;
     for (const HistoryGame& game : solved) {
-        const double x = static_cast<double>(Utc(game.endedAt).toMSecsSinceEpoch());
+        const double x = static_cast<double>(game.endedSecond) * 1000.0;
         minutes.push_back(static_cast<double>(game.seconds) / 60.0);
         times.append(QPointF(x, minutes.back()));
     }
@@ -356,6 +356,8 @@ void Statistics_frm::ShowPlot() {
     for (std::size_t i = 0; i < medians.size(); ++i) {
         medianPoints.append(QPointF(times[static_cast<qsizetype>(i)].x(), medians[i]));
     }
+    // Markers help to count a few games; over hundreds they only hide the line.
+    serTimes->setPointsVisible(times.size() <= 200);
     serTimes->replace(times);
     serMedian->replace(medianPoints);
 
