@@ -71,7 +71,8 @@ void FillHistory(const QString& path, int games) {
             insert.addBindValue(start.addSecs(600).toString(Qt::ISODate));
             insert.addBindValue(300 + (i * 7919) % 900);
             insert.addBindValue(i % 5 == 0 ? 1 : 0);
-            insert.addBindValue(i % 9 == 0 ? QStringLiteral("abandoned") : QStringLiteral("solved"));
+            insert.addBindValue(i % 9 == 0 ? QStringLiteral("abandoned")
+                                           : QStringLiteral("solved"));
             insert.exec();
         }
         database.commit();

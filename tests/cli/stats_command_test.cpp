@@ -149,8 +149,9 @@ TEST_F(StatsCommandTest, ReadsWhileARunningGameHoldsTheWriteLock) {
         ASSERT_TRUE(game.open());
         QSqlQuery query(game);
         ASSERT_TRUE(query.exec("BEGIN IMMEDIATE"));
-        ASSERT_TRUE(query.exec("INSERT INTO games (type, layout, difficulty, source, started_at) "
-                               "VALUES (0, 9, 1, 'generated', '2026-01-09T12:00:00Z')"));
+        ASSERT_TRUE(
+            query.exec("INSERT INTO games (type, layout, difficulty, source, started_at) "
+                       "VALUES (0, 9, 1, 'generated', '2026-01-09T12:00:00Z')"));
         const ToolRun run = RunTool("stats --csv");
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out.substr(run.out.find("\r\n") + 2).substr(0, 2), "4,");

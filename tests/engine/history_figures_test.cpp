@@ -109,11 +109,11 @@ TEST(HistoryFigures, MedianAndTheRunningMedianOfTheLastTen) {
 }
 
 TEST(HistoryFigures, SourceAndOutcomeTextsAreTheColumnsValues) {
-    for (const auto& [source, text] : std::vector<std::pair<GameSource, std::string>>{
-             {GameSource::Generated, "generated"},
-             {GameSource::Typed, "typed"},
-             {GameSource::File, "file"},
-             {GameSource::Continued, "continued"}}) {
+    for (const auto& [source, text] :
+         std::vector<std::pair<GameSource, std::string>>{{GameSource::Generated, "generated"},
+                                                         {GameSource::Typed, "typed"},
+                                                         {GameSource::File, "file"},
+                                                         {GameSource::Continued, "continued"}}) {
         EXPECT_EQ(SourceText(source), text);
         EXPECT_EQ(SourceFromText(text), source);
     }

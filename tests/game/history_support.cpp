@@ -71,7 +71,8 @@ void RawExec(const QString& path, const QString& sql) {
 void RemoveHistoryFiles() {
     const QString path = HistoryPath();
     for (const QString& file : {path, DamagedHistoryPath(path)}) {
-        for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(file + QLatin1String(suffix));
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(file + QLatin1String(suffix));
     }
 }
 
@@ -112,9 +113,9 @@ WriteLockHolder::WriteLockHolder(const QString& path)
     QSqlQuery query(database);
     EXPECT_TRUE(query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         << query.lastError().text().toStdString();
-    EXPECT_TRUE(query.exec(QStringLiteral(
-        "INSERT INTO games (type, layout, difficulty, source, started_at) "
-        "VALUES (0, 9, 1, 'generated', '2026-01-01T00:00:00Z')")))
+    EXPECT_TRUE(query.exec(
+        QStringLiteral("INSERT INTO games (type, layout, difficulty, source, started_at) "
+                       "VALUES (0, 9, 1, 'generated', '2026-01-01T00:00:00Z')")))
         << query.lastError().text().toStdString();
 }
 

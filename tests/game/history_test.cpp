@@ -79,9 +79,9 @@ TEST_F(HistoryStoreTest, AFileAtVersionZeroIsBroughtUpAndANewerOneLeftAlone) {
     }
     { HistoryStore store(Path(), HistoryStore::Access::ReadWrite); }
     EXPECT_EQ(test::RawValue(Path(), "PRAGMA user_version").toInt(), 1);
-    EXPECT_EQ(test::RawValue(Path(), "SELECT count(*) FROM sqlite_master WHERE name = 'games'")
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        test::RawValue(Path(), "SELECT count(*) FROM sqlite_master WHERE name = 'games'").toInt(),
+        1);
 
     test::RawExec(Path(), "PRAGMA user_version = 2");
     const QByteArray before = Bytes(Path());
@@ -377,7 +377,7 @@ TEST_F(HistoryGameTest, RestartStartsTheClockAndPenaltiesAgainAndAFinishedPuzzle
     Choose(run.Main().mnuShowHint);
     Choose(run.Main().mnuRestart, /*answerYes=*/true);
     Choose(run.Main().mnuSolvePuzzle, /*answerYes=*/true);  // 500 seconds after the restart
-    Choose(run.Main().mnuRestart, /*answerYes=*/true);       // played again
+    Choose(run.Main().mnuRestart, /*answerYes=*/true);      // played again
     const std::vector<test::RawGame> rows = test::RawGames(HistoryPath());
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].outcome, "solved_by_help");

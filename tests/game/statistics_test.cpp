@@ -91,14 +91,14 @@ TEST_F(StatisticsTest, TheFiguresTableAndPlotOfTheChosenKinds) {
     EXPECT_EQ(window.cboDifficulty->currentText(), "Average");
 
     // Solved 600, 300 (with help) and 420; ended: those, 45 abandoned, 90 by Solve Puzzle.
-    ExpectFigures(Figures(window), {"6", "2", "60%", "00:05:00", "00:07:00", "00:07:20", "4 days",
-                                    "4 days"});
+    ExpectFigures(Figures(window),
+                  {"6", "2", "60%", "00:05:00", "00:07:00", "00:07:20", "4 days", "4 days"});
     ASSERT_EQ(window.tblLastGames->rowCount(), 6);
-    const QStringList times = {"\u2013", "00:07:00", "00:01:30", "00:00:45", "00:05:00",
-                               "00:10:00"};
+    const QStringList times = {"\u2013",   "00:07:00", "00:01:30",
+                               "00:00:45", "00:05:00", "00:10:00"};
     const QStringList helps = {"0", "0", "1", "0", "2", "0"};
-    const QStringList outcomes = {"In play", "Solved", "Solved by help", "Abandoned", "Solved",
-                                  "Solved"};
+    const QStringList outcomes = {"In play",   "Solved", "Solved by help",
+                                  "Abandoned", "Solved", "Solved"};
     for (int row = 0; row < 6; ++row) {
         EXPECT_EQ(window.tblLastGames->item(row, 1)->text(), times[row]) << row;
         EXPECT_EQ(window.tblLastGames->item(row, 2)->text(), helps[row]) << row;
@@ -122,22 +122,22 @@ TEST_F(StatisticsTest, TheFiguresTableAndPlotOfTheChosenKinds) {
     ChooseData(*window.cboPuzzleType, -1);
     ChooseData(*window.cboGridSize, -1);
     ChooseData(*window.cboDifficulty, -1);
-    ExpectFigures(Figures(window), {"7", "3", "67%", "00:01:40", "00:06:00", "00:05:55", "4 days",
-                                    "4 days"});
+    ExpectFigures(Figures(window),
+                  {"7", "3", "67%", "00:01:40", "00:06:00", "00:05:55", "4 days", "4 days"});
     EXPECT_EQ(window.serTimes->points().size(), 4);
 
     // Sudoku-X alone: one game, ten days ago, so no current streak.
     ChooseData(*window.cboPuzzleType, 1);
-    ExpectFigures(Figures(window), {"1", "1", "100%", "00:01:40", "00:01:40", "00:01:40", "0 days",
-                                    "1 day"});
+    ExpectFigures(Figures(window),
+                  {"1", "1", "100%", "00:01:40", "00:01:40", "00:01:40", "0 days", "1 day"});
 
     // Tridoku shows its own list, on "All", and has no games.
     ChooseData(*window.cboPuzzleType, 2);
     EXPECT_TRUE(window.cboGridSize->isHidden());
     EXPECT_FALSE(window.cboGridSizeTridoku->isHidden());
     EXPECT_EQ(window.cboGridSizeTridoku->currentText(), "All");
-    ExpectFigures(Figures(window), {"0", "0", "\u2013", "\u2013", "\u2013", "\u2013", "0 days",
-                                    "0 days"});
+    ExpectFigures(Figures(window),
+                  {"0", "0", "\u2013", "\u2013", "\u2013", "\u2013", "0 days", "0 days"});
     EXPECT_EQ(window.tblLastGames->rowCount(), 0);
     EXPECT_TRUE(window.serTimes->points().isEmpty());
 }
@@ -205,8 +205,8 @@ TEST_F(StatisticsTest, ExportWritesEveryGameOfTheKindsAsCsv) {
     const QString folderTarget = folder.filePath(QStringLiteral("taken"));
     ASSERT_TRUE(QDir().mkpath(folderTarget));
     auto again = test::OnNextModal<QFileDialog>([&](QFileDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(folderTarget +
-                                                                                "/x/y.csv");
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(folderTarget + "/x/y.csv");
         static_cast<QDialog&>(dialog).accept();
     });
     auto message = test::AnswerNextMessageBox(QMessageBox::Ok);

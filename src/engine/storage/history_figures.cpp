@@ -67,8 +67,8 @@ std::optional<double> Median(std::vector<double> values) {
                      values.end());
     const double upper = values[middle];
     if (values.size() % 2 == 1) return upper;
-    const double lower = *std::max_element(values.begin(),
-                                           values.begin() + static_cast<std::ptrdiff_t>(middle));
+    const double lower =
+        *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
     return (lower + upper) / 2;
 }
 
@@ -77,9 +77,9 @@ std::vector<double> RunningMedian(const std::vector<double>& values, std::size_t
     medians.reserve(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::size_t first = i + 1 > window ? i + 1 - window : 0;
-        medians.push_back(*Median(std::vector<double>(
-            values.begin() + static_cast<std::ptrdiff_t>(first),
-            values.begin() + static_cast<std::ptrdiff_t>(i + 1))));
+        medians.push_back(
+            *Median(std::vector<double>(values.begin() + static_cast<std::ptrdiff_t>(first),
+                                        values.begin() + static_cast<std::ptrdiff_t>(i + 1))));
     }
     return medians;
 }

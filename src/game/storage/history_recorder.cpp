@@ -23,8 +23,8 @@ QString Translate(const char* text) {
 
 // The puzzle itself, to know the kept game again: its layout and every given, row by row.
 QString GivensText(const Game& game) {
-    QString text = QString::number(static_cast<int>(game.puzzle.nPuzzleType)) +
-                   QLatin1Char(':') + QString::number(game.layout.nLayoutCode) + QLatin1Char(':');
+    QString text = QString::number(static_cast<int>(game.puzzle.nPuzzleType)) + QLatin1Char(':') +
+                   QString::number(game.layout.nLayoutCode) + QLatin1Char(':');
     const Grid1<BoardCell>& board = game.puzzle.Board;
     for (int r = 1; r <= board.Rows(); ++r) {
         for (int c = 1; c <= board.Columns(); ++c) {

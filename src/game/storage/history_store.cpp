@@ -71,6 +71,11 @@ constexpr const char* kGameColumns =
     "CAST(julianday(started_at, 'localtime', 'start of day') + 0.5 AS INTEGER), "
     "CAST(strftime('%s', ended_at) AS INTEGER)";
 
+// The kept game's row, while still in play, is abandoned at the bound time.
+constexpr const char* kAbandonKeptGame =
+    "UPDATE games SET outcome = 'abandoned', ended_at = ? "
+    "WHERE outcome = 'in_play' AND id IN (SELECT game_id FROM kept_game)";
+
 HistoryError::Kind KindOf(const QSqlError& error) {
     switch (error.nativeErrorCode().toInt() & 0xff) {
         case kBusy:
@@ -161,15 +166,15 @@ HistoryGame GameOfRow(const QSqlQuery& row) {
     game.type = row.value(1).toInt();
     game.layout = row.value(2).toInt();
     game.difficulty = row.value(3).toInt();
-    game.source = SourceFromText(row.value(4).toString().toStdString())
-                      .value_or(GameSource::Generated);
+    game.source =
+        SourceFromText(row.value(4).toString().toStdString()).value_or(GameSource::Generated);
     game.startedAt = row.value(5).toString().toStdString();
     game.endedAt = row.value(6).toString().toStdString();
     game.seconds = row.value(7).toLongLong();
     game.penaltySeconds = row.value(8).toLongLong();
     game.helps = row.value(9).toInt();
-    game.outcome = OutcomeFromText(row.value(10).toString().toStdString())
-                       .value_or(GameOutcome::Abandoned);
+    game.outcome =
+        OutcomeFromText(row.value(10).toString().toStdString()).value_or(GameOutcome::Abandoned);
     if (!row.value(11).isNull()) game.hallOfFameRank = row.value(11).toInt();
     game.startedDay = row.value(12).toLongLong();
     game.endedSecond = row.value(13).toLongLong();
@@ -231,7 +236,8 @@ QString DamagedHistoryPath(const QString& path) {
 
 bool SetAsideDamagedHistory(const QString& path) {
     const QString aside = DamagedHistoryPath(path);
-    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(aside + QLatin1String(suffix));
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(aside + QLatin1String(suffix));
     if (!QFile::rename(path, aside)) return false;
     // The log belongs to the file it was written for; the shared memory index is rebuilt.
     QFile::rename(path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
@@ -287,16 +293,17 @@ void HistoryStore::Open(Access access) {
     // The first read finds a file that is no database at all.
     const int found = Scalar(connection_, path_, QStringLiteral("PRAGMA user_version")).toInt();
     if (found > kHistorySchemaVersion) {
-        throw HistoryError(HistoryError::Kind::NewerVersion,
-                           Translate("the file %1 was written by a newer version of Tessaly")
-                               .arg(file));
+        throw HistoryError(
+            HistoryError::Kind::NewerVersion,
+            Translate("the file %1 was written by a newer version of Tessaly").arg(file));
     }
     if (access == Access::ReadOnly) {
         // A file the game has only begun is read as empty.
         if (found < kHistorySchemaVersion) missing_ = true;
         return;
     }
-    const QString check = Scalar(connection_, path_, QStringLiteral("PRAGMA quick_check")).toString();
+    const QString check =
+        Scalar(connection_, path_, QStringLiteral("PRAGMA quick_check")).toString();
     if (check != QStringLiteral("ok")) {
         throw HistoryError(HistoryError::Kind::Damaged,
                            Translate("the file %1 is damaged (%2)").arg(file, check));
@@ -321,17 +328,13 @@ void HistoryStore::Migrate() {
         }
     }
     // PRAGMA takes no bound value; the number is the program's own constant.
-    Statement(connection_, path_,
-              QStringLiteral("PRAGMA user_version = %1").arg(at))
-        .Run();
+    Statement(connection_, path_, QStringLiteral("PRAGMA user_version = %1").arg(at)).Run();
     transaction.Commit();
 }
 
 int64_t HistoryStore::BeginGame(const HistoryGame& game, const QString& givens) {
     WriteTransaction transaction(connection_, path_);
-    Statement(connection_, path_,
-              "UPDATE games SET outcome = 'abandoned', ended_at = ? "
-              "WHERE outcome = 'in_play' AND id IN (SELECT game_id FROM kept_game)")
+    Statement(connection_, path_, kAbandonKeptGame)
         .Bind(QString::fromStdString(game.startedAt))
         .Run();
     QSqlQuery insert =
@@ -360,14 +363,12 @@ int64_t HistoryStore::BeginGame(const HistoryGame& game, const QString& givens) 
 
 std::optional<HistoryGame> HistoryStore::KeptGame(const QString& givens) const {
     if (missing_) return std::nullopt;
-    QSqlQuery row =
-        Statement(connection_, path_,
-                  (QStringLiteral("SELECT ") + QLatin1String(kGameColumns) +
-                   QStringLiteral(" FROM games WHERE outcome = 'in_play' AND id = "
-                                  "(SELECT game_id FROM kept_game WHERE givens = ?)"))
-                      )
-            .Bind(givens)
-            .Run();
+    QSqlQuery row = Statement(connection_, path_,
+                              (QStringLiteral("SELECT ") + QLatin1String(kGameColumns) +
+                               QStringLiteral(" FROM games WHERE outcome = 'in_play' AND id = "
+                                              "(SELECT game_id FROM kept_game WHERE givens = ?)")))
+                        .Bind(givens)
+                        .Run();
     if (!row.next()) return std::nullopt;
     return GameOfRow(row);
 }
@@ -390,11 +391,7 @@ void HistoryStore::UpdateGame(const HistoryGame& game) {
 
 void HistoryStore::AbandonKeptGame(const QString& endedAt) {
     WriteTransaction transaction(connection_, path_);
-    Statement(connection_, path_,
-              "UPDATE games SET outcome = 'abandoned', ended_at = ? "
-              "WHERE outcome = 'in_play' AND id IN (SELECT game_id FROM kept_game)")
-        .Bind(endedAt)
-        .Run();
+    Statement(connection_, path_, kAbandonKeptGame).Bind(endedAt).Run();
     Statement(connection_, path_, "DELETE FROM kept_game").Run();
     transaction.Commit();
 }
@@ -410,18 +407,18 @@ std::vector<HistoryGame> HistoryStore::Games(const HistoryFilter& filter) const 
     if (missing_) return games;
     // A NULL filter value matches every row: the values are bound, the SQL text is fixed.
     QSqlQuery rows = Statement(connection_, path_,
-                                (QStringLiteral("SELECT ") + QLatin1String(kGameColumns) +
-                                 QStringLiteral(" FROM games WHERE (? IS NULL OR type = ?) "
-                                                "AND (? IS NULL OR layout = ?) "
-                                                "AND (? IS NULL OR difficulty = ?) "
-                                                "ORDER BY started_at, id")))
-                          .Bind(OrNull(filter.type))
-                          .Bind(OrNull(filter.type))
-                          .Bind(OrNull(filter.layout))
-                          .Bind(OrNull(filter.layout))
-                          .Bind(OrNull(filter.difficulty))
-                          .Bind(OrNull(filter.difficulty))
-                          .Run();
+                               (QStringLiteral("SELECT ") + QLatin1String(kGameColumns) +
+                                QStringLiteral(" FROM games WHERE (? IS NULL OR type = ?) "
+                                               "AND (? IS NULL OR layout = ?) "
+                                               "AND (? IS NULL OR difficulty = ?) "
+                                               "ORDER BY started_at, id")))
+                         .Bind(OrNull(filter.type))
+                         .Bind(OrNull(filter.type))
+                         .Bind(OrNull(filter.layout))
+                         .Bind(OrNull(filter.layout))
+                         .Bind(OrNull(filter.difficulty))
+                         .Bind(OrNull(filter.difficulty))
+                         .Run();
     while (rows.next())
         games.push_back(GameOfRow(rows));
     return games;
@@ -430,10 +427,10 @@ std::vector<HistoryGame> HistoryStore::Games(const HistoryFilter& filter) const 
 std::optional<HistoryGame> HistoryStore::Game(int64_t id) const {
     if (missing_) return std::nullopt;
     QSqlQuery row = Statement(connection_, path_,
-                               (QStringLiteral("SELECT ") + QLatin1String(kGameColumns) +
-                                QStringLiteral(" FROM games WHERE id = ?")))
-                         .Bind(static_cast<qlonglong>(id))
-                         .Run();
+                              (QStringLiteral("SELECT ") + QLatin1String(kGameColumns) +
+                               QStringLiteral(" FROM games WHERE id = ?")))
+                        .Bind(static_cast<qlonglong>(id))
+                        .Run();
     if (!row.next()) return std::nullopt;
     return GameOfRow(row);
 }

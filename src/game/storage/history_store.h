@@ -97,7 +97,8 @@ private:
     bool missing_ = false;  // read only, and there is no file: an empty history
 };
 
-// Today's local day number (QDate::toJulianDay), and the present time in ISO 8601 UTC to the second.
+// Today's local day number (QDate::toJulianDay), and the present time in ISO 8601 UTC to the
+// second.
 [[nodiscard]] int64_t LocalToday();
 [[nodiscard]] QString NowIsoUtc();
 

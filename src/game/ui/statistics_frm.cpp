@@ -110,9 +110,9 @@ void ShowStatistics(QWidget* owner, const Game& game, double zoom) {
 }
 
 QByteArray HistoryCsv(const std::vector<HistoryGame>& games) {
-    std::string text = CsvRecord({"id", "type", "layout", "difficulty", "source", "started_at",
-                                  "ended_at", "seconds", "penalty_seconds", "helps", "outcome",
-                                  "hall_of_fame_rank"});
+    std::string text =
+        CsvRecord({"id", "type", "layout", "difficulty", "source", "started_at", "ended_at",
+                   "seconds", "penalty_seconds", "helps", "outcome", "hall_of_fame_rank"});
     for (const HistoryGame& game : games) {
         text += CsvRecord({std::to_string(game.id), std::to_string(game.type),
                            std::to_string(game.layout), std::to_string(game.difficulty),
@@ -227,8 +227,8 @@ void Statistics_frm::CreateControls(double zoom) {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(xAxis),
-                                static_cast<QAbstractAxis*>(yAxis)}) {
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(xAxis), static_cast<QAbstractAxis*>(yAxis)}) {
         axis->setLabelsFont(ArialFont(zoom * 0.9));
         axis->setTitleFont(ArialFont(zoom));
     }
@@ -309,9 +309,8 @@ void Statistics_frm::ShowFigures(const HistoryFigures& figures) {
     lblPlayed->setText(QString::number(figures.played));
     lblFinishedWithoutHelp->setText(QString::number(figures.finishedWithoutHelp));
     lblFinishRate->setText(
-        figures.finishRate
-            ? tr("%1%").arg(static_cast<int>(std::lround(*figures.finishRate * 100)))
-            : none);
+        figures.finishRate ? tr("%1%").arg(static_cast<int>(std::lround(*figures.finishRate * 100)))
+                           : none);
     lblBest->setText(figures.bestSeconds ? TimeText(static_cast<double>(*figures.bestSeconds))
                                          : none);
     lblMedian->setText(figures.medianSeconds ? TimeText(*figures.medianSeconds) : none);
@@ -372,8 +371,9 @@ void Statistics_frm::ShowPlot() {
         return;
     }
     // A day either side, so that one game or one day still has a width.
-    xAxis->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(times.front().x())).addDays(-1),
-                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(times.back().x())).addDays(1));
+    xAxis->setRange(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(times.front().x())).addDays(-1),
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(times.back().x())).addDays(1));
     const double top = *std::max_element(minutes.begin(), minutes.end());
     yAxis->setRange(0, std::max(1.0, std::ceil(top * 1.1)));
     yAxis->applyNiceNumbers();
