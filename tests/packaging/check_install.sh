@@ -28,6 +28,8 @@ with_book=0
 [ -e "$build/cli/tessaly-cli-book" ] && with_book=1
 [ "$with_book" = 1 ] && expected="$expected
 $libexecdir/tessaly/tessaly-cli-book"
+[ -e "$build/cli/tessaly-cli-stats" ] && expected="$expected
+$libexecdir/tessaly/tessaly-cli-stats"
 for size in 16 22 24 32 48 64 128 256; do
     expected="$expected
 share/icons/hicolor/${size}x$size/apps/tessaly.png

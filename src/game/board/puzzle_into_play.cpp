@@ -36,7 +36,7 @@ void BeginManualEntry(PlayWindow& window, GameSession& session) {
     window.ShowElapsedTime();
 }
 
-void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session) {
+void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session, GameSource source) {
     Game& game = session.game;
     game.puzzle.bManualPuzzle = false;
     session.play.bSeveralSolutions = false;
@@ -52,9 +52,11 @@ void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session) {
     window.ResetGridCursor();
     session.play.dElapsedTime = 0;
     window.ShowElapsedTime();
+    if (window.PuzzleInPlay) window.PuzzleInPlay(source);
 }
 
-bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, bool pauseWhileRating) {
+bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, GameSource source,
+                       bool pauseWhileRating) {
     Game& game = session.game;
     const TypedPuzzleVerdict verdict = CheckTypedPuzzle(game);
     if (!verdict.outcome.bSolved) {
@@ -78,6 +80,7 @@ bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, bool pauseWhile
     session.play.bSeveralSolutions = verdict.outcome.bMultiple;
     StoreTypedSolution(game, verdict);
     SetCellSolutions(*window.board, game.puzzle);
+    if (window.PuzzleInPlay) window.PuzzleInPlay(source);
     return true;
 }
 

@@ -198,7 +198,7 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
             ShowNumber(*window.board, session.game.puzzle.nPuzzleType, r, c, givens(r, c).nNumber);
         }
     }
-    if (!AcceptTypedPuzzle(window, session, /*pauseWhileRating=*/true)) return;
+    if (!AcceptTypedPuzzle(window, session, GameSource::File, /*pauseWhileRating=*/true)) return;
     if (!read.status.empty() &&
         AskYesNo(window.owner, PuzzleFile::tr("Do you also want to load the puzzle status from the "
                                               "saved puzzle file?"))) {

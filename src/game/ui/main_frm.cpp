@@ -28,6 +28,7 @@
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/storage/open_save_commands.h"
 #include "game/ui/settings_frm.h"
+#include "game/ui/statistics_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
 #include "game/ui/puzzle_book_frm.h"
@@ -216,6 +217,7 @@ void Main_frm::CreateMenus() {
     mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
     mnuPuzzle->addSeparator();
     mnuHallOfFame = item(mnuPuzzle, tr("High &Scores"));
+    mnuStatistics = item(mnuPuzzle, tr("S&tatistics..."));
     mnuSettings = item(mnuPuzzle, tr("Settin&gs"));
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -229,6 +231,7 @@ void Main_frm::CreateMenus() {
     };
     on(mnuNew, &Main_frm::mnuNew_Click);
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
+    on(mnuStatistics, &Main_frm::mnuStatistics_Click);
     on(mnuSettings, &Main_frm::mnuSettings_Click);
     on(mnuPrint, &Main_frm::mnuPrint_Click);
     on(mnuPrintBook, &Main_frm::mnuPrintBook_Click);
@@ -303,6 +306,10 @@ void Main_frm::mnuHallOfFame_Click() {
     RunWindowCommand([this] { ShowHallOfFame(this, session.game); });
 }
 
+void Main_frm::mnuStatistics_Click() {
+    RunWindowCommand([this] { ShowStatistics(this, session.game, ZoomFactor()); });
+}
+
 void Main_frm::mnuOnlineHelp_Click() {
     RunWindowCommand(
         [] { OpenDocument(QStringLiteral("open"), QString::fromLatin1(kContactPageAddress)); });
@@ -360,6 +367,7 @@ PlayWindow Main_frm::PlayView() {
     view.ResetGridCursor = [this] { ResetGridCursor(); };
     // The new time shows at once and the next tick comes a whole second later.
     view.ShowElapsedTime = [this] { SetElapsedTime(session.play.dElapsedTime); };
+    view.PuzzleInPlay = [this](GameSource source) { gameHistory.PuzzleInPlay(session, source); };
     return view;
 }
 

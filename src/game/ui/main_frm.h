@@ -22,6 +22,7 @@
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
 #include "game/core/zoom.h"
+#include "game/storage/history_recorder.h"
 #include "game/widgets/controls.h"
 
 class QAction;
@@ -113,6 +114,7 @@ public:
     void imgReadyToSolve_Click();
     void mnuNew_Click();
     void mnuHallOfFame_Click();
+    void mnuStatistics_Click();
     void mnuSettings_Click();
     void mnuPrint_Click();
     void mnuPrintBook_Click();
@@ -144,6 +146,8 @@ public:
 
     // The player's moves that undo and redo take back and make again.
     MoveHistory history;
+    // The game history: a row for every puzzle put into play.
+    HistoryRecorder gameHistory{this};
 
     bool m_Pen = true;
     int16_t nCurrentRow = 0;
@@ -190,6 +194,7 @@ public:
     QAction* mnuSolveOneCell = nullptr;
     QAction* mnuSolvePuzzle = nullptr;
     QAction* mnuHallOfFame = nullptr;
+    QAction* mnuStatistics = nullptr;
     QAction* mnuSettings = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuOnlineHelp = nullptr;

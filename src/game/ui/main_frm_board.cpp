@@ -23,6 +23,7 @@ void Main_frm::UnloadBoard() {
 }
 
 void Main_frm::BuildBoard() {
+    gameHistory.BoardReplaced(session);
     UnloadBoard();
     history.Clear();
     RemoveResumeFile();  // another puzzle, or the kept one played again
@@ -148,6 +149,7 @@ void Main_frm::RestartPuzzle() {
     ResetAllCells(board);
     SetScreenMode(ScreenMode::Solve);
     SetElapsedTime(0);
+    gameHistory.Restarted(session);
 }
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 // pausing while the player is away. The board-wide work is in game/board.
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -41,7 +42,10 @@ void Main_frm::CreateComfortMenus() {
     // The session ends: the game is kept as on Exit, with no one to tell of a failure.
     connect(
         qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) { (void)SaveResumeFile(this, board, session); },
+        [this](QSessionManager&) {
+            (void)SaveResumeFile(this, board, session);
+            gameHistory.ProgramEnds(session, QFileInfo::exists(ResumeFilePath()));
+        },
         Qt::DirectConnection);
 }
 
@@ -193,6 +197,7 @@ void Main_frm::closeEvent(QCloseEvent* event) {
         Inform(this, tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") +
                          failed);
     }
+    gameHistory.ProgramEnds(session, QFileInfo::exists(ResumeFilePath()));
     QMainWindow::closeEvent(event);
 }
 

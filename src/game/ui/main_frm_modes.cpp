@@ -39,6 +39,8 @@ struct ModeLayout {
     std::optional<bool> pencil{};        // imagePencil, lblPencil shown
     std::optional<bool> pencilFrame{};   // shapePencil shown
     std::optional<bool> penChosen{};     // m_Pen
+    // mnuStatistics enabled: the window may open in every mode but "Print".
+    std::optional<bool> statistics{};
 };
 
 // Items a mode leaves alone are not named.
@@ -62,7 +64,8 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pen = true,
                     .pencil = false,
                     .pencilFrame = false,
-                    .penChosen = true};
+                    .penChosen = true,
+                    .statistics = true};
         case ScreenMode::Solve:
             return {.manualEntry = false,
                     .readyToSolve = false,
@@ -80,7 +83,8 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pen = true,
                     .pencil = true,
                     .pencilFrame = false,
-                    .penChosen = true};
+                    .penChosen = true,
+                    .statistics = true};
         case ScreenMode::Pause:
             return {.manualEntry = false,
                     .readyToSolve = false,
@@ -94,14 +98,16 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .clockRunning = false,
                     .cells = false,
                     .time = true,
-                    .pause = true};
+                    .pause = true,
+                    .statistics = true};
         case ScreenMode::Solved:
             return {.save = true,
                     .open = true,
                     .printBook = true,
                     .clockRunning = false,
                     .cells = true,
-                    .pause = false};
+                    .pause = false,
+                    .statistics = true};
         case ScreenMode::Print:
             return {.readyToSolve = false,
                     .helpItems = false,
@@ -116,7 +122,8 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pause = false,
                     .pen = false,
                     .pencil = false,
-                    .pencilFrame = false};
+                    .pencilFrame = false,
+                    .statistics = false};
         case ScreenMode::NoPuzzle:
             return {.readyToSolve = false,
                     .helpItems = false,
@@ -131,7 +138,8 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pause = false,
                     .pen = false,
                     .pencil = false,
-                    .pencilFrame = false};
+                    .pencilFrame = false,
+                    .statistics = true};
         case ScreenMode::Unpause:
             break;
     }
@@ -192,6 +200,7 @@ void Main_frm::ApplyMode(ScreenMode mode) {
     }
     if (layout.pencilFrame) shapePencil->setVisible(*layout.pencilFrame);
     if (layout.penChosen) m_Pen = *layout.penChosen;
+    if (layout.statistics) mnuStatistics->setEnabled(*layout.statistics);
 }
 
 void Main_frm::SetScreenMode(ScreenMode mode) {

@@ -70,7 +70,7 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
         return false;
     }
     PlayWindow view = main.PlayView();
-    PlayGeneratedPuzzle(view, session);
+    PlayGeneratedPuzzle(view, session, GameSource::Generated);
     return true;
 }
 

@@ -36,17 +36,18 @@ QString AskName(QWidget* owner) {
 
 }  // namespace
 
-void RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout, double time) {
+std::optional<int> RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout,
+                              double time) {
     HallOfFameRecord record;
     try {
         record = ReadHallOfFame(type, difficulty, layout);
     } catch (const HallOfFameError& error) {
         // Without the stored table the time cannot be ranked, and a write would lose records.
         ReportNotSaved(owner, error);
-        return;
+        return std::nullopt;
     }
     const std::optional<int> rank = HallOfFameRank(record, time);
-    if (!rank) return;
+    if (!rank) return std::nullopt;
 
     const QString name = AskName(owner);
     EnterHallOfFame(record, *rank, time, Utf8ToLatin1(name.toStdString()));
@@ -55,11 +56,12 @@ void RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout
     } catch (const HallOfFameError& error) {
         // The window would show the table without the new time, so it stays closed.
         ReportNotSaved(owner, error);
-        return;
+        return std::nullopt;
     }
 
     HallOfFame_frm window(owner, {type, difficulty, layout});
     window.exec();
+    return rank;
 }
 
 }  // namespace tessaly

@@ -143,7 +143,7 @@ std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& sessi
                 return QStringLiteral("%1 %2").arg(EngineText(kUnableToGenerateMessage),
                                                    EngineText(kChooseAnotherDifficultyMessage));
             }
-            PlayGeneratedPuzzle(view, session);
+            PlayGeneratedPuzzle(view, session, GameSource::Generated);
             return std::nullopt;
         }
     }

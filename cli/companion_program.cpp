@@ -1,5 +1,5 @@
-// Handing the `book` command to its own program.
-#include "cli/book_program.h"
+// Handing a command that needs Qt to its own program.
+#include "cli/companion_program.h"
 
 #include <unistd.h>
 
@@ -13,15 +13,9 @@
 
 namespace tessaly::cli {
 
-namespace {
-
 namespace fs = std::filesystem;
 
-constexpr const char* kBookProgram = "tessaly-cli-book";
-
-}  // namespace
-
-int RunBookProgram(int argc, char** argv, std::ostream& err) {
+int RunCompanionProgram(const char* program, int argc, char** argv, std::ostream& err) {
     // Found from this program's own file, never from PATH or the current folder.
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -31,11 +25,11 @@ int RunBookProgram(int argc, char** argv, std::ostream& err) {
     }
     const fs::path folder = self.parent_path();
     const std::vector<fs::path> candidates = {
-        folder / kBookProgram,
-        (folder / TESSALY_BOOK_PROGRAM_FOLDER / kBookProgram).lexically_normal(),
+        folder / program,
+        (folder / TESSALY_COMPANION_FOLDER / program).lexically_normal(),
     };
     std::vector<char*> arguments;
-    std::string name = kBookProgram;
+    std::string name = program;
     arguments.push_back(name.data());
     for (int i = 0; i < argc; ++i)
         arguments.push_back(argv[i]);
@@ -45,7 +39,7 @@ int RunBookProgram(int argc, char** argv, std::ostream& err) {
         ::execv(candidate.c_str(), arguments.data());
         if (errno != ENOENT) reason = errno;
     }
-    err << "tessaly-cli: the book command's program " << kBookProgram
+    err << "tessaly-cli: the program " << program
         << " cannot be run: " << std::strerror(reason) << '\n';
     return 2;
 }
