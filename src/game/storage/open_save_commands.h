@@ -34,7 +34,8 @@ void SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession&
 inline constexpr const char* kOpenDialogTitle = "Please select the file to load the puzzle from...";
 inline constexpr const char* kSaveDialogTitle =
     "Please select the location to save the puzzle to...";
-inline constexpr const char* kPuzzleFilesFilter = "Tessaly files (*.tsy)";
+// A name typed without an extension is saved with kDefaultSuffix: the puzzle files are both kinds.
+inline constexpr const char* kPuzzleFilesFilter = "Tessaly files (*.tsy *.sud)";
 inline constexpr const char* kAllFilesFilter = "All files (*)";
 inline constexpr const char* kDefaultSuffix = "sud";
 

@@ -47,6 +47,12 @@ void Main_frm::SetElapsedTime(double days) {
     timClock->start();
 }
 
+void Main_frm::AfterHelp(const settings::Key& penaltyKey) {
+    AddPenalty(penaltyKey);
+    // A help may place or change numbers: the repeated and matching marks follow at once.
+    RefreshComforts();
+}
+
 void Main_frm::AddPenalty(const settings::Key& key) {
     if (!LoadSwitch(settings::kSettings, settings::kTimePenalties)) return;
     const double seconds = LoadNumber(settings::kSettings, key);
@@ -59,19 +65,19 @@ void Main_frm::AddPenalty(const settings::Key& key) {
 
 void Main_frm::mnuShowHint_Click() {
     HintNextCell(board, session.game.puzzle);
-    AddPenalty(settings::kTimePenaltyHighlightNextCell);
+    AfterHelp(settings::kTimePenaltyHighlightNextCell);
 }
 
 void Main_frm::mnuShowErrors_Click() {
     ShowAllErrors(board);
-    AddPenalty(settings::kTimePenaltyHighlightError);
+    AfterHelp(settings::kTimePenaltyHighlightError);
 }
 
 void Main_frm::mnuShowCellNotes_Click() {
     if (!AskYesNo(tr("Are you sure you want to show all the notes?"))) return;
     FillAllNotes(board, session.game.puzzle.nPuzzleType, session.game.layout);
     ShowAllNotes(board, session.game.layout);
-    AddPenalty(settings::kTimePenaltyShowCellNotes);
+    AfterHelp(settings::kTimePenaltyShowCellNotes);
 }
 
 void Main_frm::mnuSolveOneCell_Click() {
@@ -81,7 +87,7 @@ void Main_frm::mnuSolveOneCell_Click() {
     } else if (sdCell* cell = board.ceCell(index)) {
         cell->Solve();
     }
-    AddPenalty(settings::kTimePenaltySolveOneCell);
+    AfterHelp(settings::kTimePenaltySolveOneCell);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
     if (IsBoardSolved(board)) Completion();
 }
@@ -89,7 +95,7 @@ void Main_frm::mnuSolveOneCell_Click() {
 void Main_frm::mnuSolvePuzzle_Click() {
     if (!AskYesNo(tr("Are you sure you want to automatically solve the puzzle?"))) return;
     SolveAllCells(board);
-    AddPenalty(settings::kTimePenaltySolvePuzzle);
+    AfterHelp(settings::kTimePenaltySolvePuzzle);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
     SetScreenMode(ScreenMode::Solved);
 }
