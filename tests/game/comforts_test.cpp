@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/difficulty.h"
@@ -80,6 +81,17 @@ protected:
             }
         }
         return givens;
+    }
+    // The first open cell of a square board with a given in its row, and that given (whose
+    // number is not the open cell's solution, as they share the row).
+    std::pair<Spot, Spot> OpenSpotAndAGivenInItsRow() {
+        for (const Spot& open : OpenSpots()) {
+            for (const Spot& given : GivenSpots()) {
+                if (given.row == open.row) return {open, given};
+            }
+        }
+        ADD_FAILURE() << "no row with a given and an open cell";
+        return {};
     }
     bool Given(const Spot& s) const {
         return Tridoku() ? Solution(s.row, s.column, s.location).bIsStartingNumber
@@ -415,19 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ComfortsTest, RepeatedNumbersShowInTheErrorColourOnBothCells) {
     StartPuzzle(PuzzleType::Sudoku, 9, 4);
-    // An open cell and a given in its row.
-    Spot open, given;
-    bool found = false;
-    for (const Spot& o : OpenSpots()) {
-        for (const Spot& g : GivenSpots()) {
-            if (g.row == o.row) {
-                open = o, given = g, found = true;
-                break;
-            }
-        }
-        if (found) break;
-    }
-    ASSERT_TRUE(found);
+    const auto [open, given] = OpenSpotAndAGivenInItsRow();
     const int number = SolutionOf(given);
     const CellColors& colors = session.colors;
 
@@ -458,19 +458,7 @@ TEST_F(ComfortsTest, RepeatedNumbersShowInTheErrorColourOnBothCells) {
 
 TEST_F(ComfortsTest, SolvingTheSelectedCellRefreshesTheMarksAtOnce) {
     StartPuzzle(PuzzleType::Sudoku, 9, 4);
-    // An open cell with a given of another number in its row.
-    Spot open, given;
-    bool found = false;
-    for (const Spot& o : OpenSpots()) {
-        for (const Spot& g : GivenSpots()) {
-            if (g.row == o.row && SolutionOf(g) != SolutionOf(o)) {
-                open = o, given = g, found = true;
-                break;
-            }
-        }
-        if (found) break;
-    }
-    ASSERT_TRUE(found);
+    const auto [open, given] = OpenSpotAndAGivenInItsRow();
     PenAt(open, SolutionOf(given));
     ASSERT_TRUE(Repeated(open));
     ASSERT_TRUE(Repeated(given));
