@@ -15,6 +15,10 @@ done
 if [ -n "${TESSALY_WINDOW_RUN:-}" ]; then
     width=$3 height=$4 type=$5 layout=$6 check=$7
     export QT_QPA_PLATFORM=xcb
+    # In a build with the address sanitizer: the X keyboard library copies strings of a given
+    # length that lack a final zero, which the strict string check takes for an overflow; and the
+    # game is stopped by a signal, so there is no exit to look for leaks at.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0:detect_leaks=0"
     work=$(mktemp -d)
     export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
     for _ in $(seq 1 50); do

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/grid_layout.h"
+#include "engine/core/symbols.h"
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
 #include "game/board/shading.h"
@@ -84,7 +85,8 @@ QSizeF NoteInkPerPixel(int maxNumber) {
     double width = 0;
     double height = 0;
     for (int n = 1; n <= maxNumber && n <= kMaxNumber; ++n) {
-        const QRectF ink = metrics.tightBoundingRect(SymbolText(n));
+        // A glyph's own box: no text layout, so a cell measures its face quickly.
+        const QRectF ink = metrics.boundingRect(QChar::fromLatin1(NumberSymbol(n)));
         width = std::max(width, ink.width());
         height = std::max(height, ink.height());
     }
@@ -170,7 +172,8 @@ void PaintNoteGrid(QPainter& painter, const NoteGrid& grid, const std::array<boo
         if (!visible[n] || grid.place[n].isEmpty()) continue;
         const QString symbol = SymbolText(n);
         // The ink, not the line of text, is centred in its box.
-        const QPointF origin = grid.ink[n].center() - metrics.tightBoundingRect(symbol).center();
+        const QPointF origin = grid.ink[n].center() -
+                               metrics.boundingRect(QChar::fromLatin1(NumberSymbol(n))).center();
         if (n == matching) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
