@@ -199,13 +199,14 @@ void Main_frm::CreateMenus() {
     };
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuNew = item(mnuFile, tr("&New Puzzle..."), Qt::Key_F8);
+    mnuNew->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_N)});
     mnuOpen = item(mnuFile, tr("&Open a saved game..."));
     mnuSave = item(mnuFile, tr("&Save this game..."));
     mnuFile->addSeparator();
     mnuPrint = item(mnuFile, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuPrintBook = item(mnuFile, tr("Print &Puzzle Book..."));
     mnuFile->addSeparator();
-    mnuExit = item(mnuFile, tr("&Exit"));
+    mnuExit = item(mnuFile, tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuPuzzle = menuBar()->addMenu(tr("&Puzzle"));
     mnuRestart = item(mnuPuzzle, tr("&Restart"), Qt::Key_F2);
@@ -276,6 +277,10 @@ bool Main_frm::eventFilter(QObject* watched, QEvent* event) {
 
 void Main_frm::keyPressEvent(QKeyEvent* event) {
     Form_KeyDown(event->key());
+    if (const int note = ShiftedNumberOfKey(*event); note != 0) {
+        Form_ShiftedNumber(note);
+        return;
+    }
     if (!event->text().isEmpty()) Form_KeyPress(event->text().front());
 }
 
@@ -336,6 +341,8 @@ void Main_frm::CheckForUpdates() {
 
 void Main_frm::mnuSettings_Click() {
     RunWindowCommand([this] { ShowSettings(this, session.colors); });
+    // The switches of the Play tab show on the board at once.
+    RefreshComforts();
 }
 
 void Main_frm::mnuPrint_Click() {
@@ -372,7 +379,11 @@ PlayWindow Main_frm::PlayView() {
 }
 
 void Main_frm::mnuExit_Click() {
-    if (AskYesNo(tr("Are you sure you want to exit?"))) close();
+    // The clock waits while the question is open; after No play goes on from the same time.
+    timClock->stop();
+    const bool exiting = AskYesNo(tr("Are you sure you want to exit?"));
+    timClock->start();
+    if (exiting) close();
 }
 
 }  // namespace tessaly

@@ -47,6 +47,12 @@ void Main_frm::SetElapsedTime(double days) {
     timClock->start();
 }
 
+void Main_frm::AfterHelp(const settings::Key& penaltyKey) {
+    AddPenalty(penaltyKey);
+    // A help may place or change numbers: the repeated and matching marks follow at once.
+    RefreshComforts();
+}
+
 void Main_frm::AddPenalty(const settings::Key& key) {
     double added = 0;
     if (LoadSwitch(settings::kSettings, settings::kTimePenalties)) {
@@ -65,19 +71,19 @@ void Main_frm::AddPenalty(const settings::Key& key) {
 
 void Main_frm::mnuShowHint_Click() {
     HintNextCell(board, session.game.puzzle);
-    AddPenalty(settings::kTimePenaltyHighlightNextCell);
+    AfterHelp(settings::kTimePenaltyHighlightNextCell);
 }
 
 void Main_frm::mnuShowErrors_Click() {
     ShowAllErrors(board);
-    AddPenalty(settings::kTimePenaltyHighlightError);
+    AfterHelp(settings::kTimePenaltyHighlightError);
 }
 
 void Main_frm::mnuShowCellNotes_Click() {
     if (!AskYesNo(tr("Are you sure you want to show all the notes?"))) return;
     FillAllNotes(board, session.game.puzzle.nPuzzleType, session.game.layout);
     ShowAllNotes(board, session.game.layout);
-    AddPenalty(settings::kTimePenaltyShowCellNotes);
+    AfterHelp(settings::kTimePenaltyShowCellNotes);
 }
 
 void Main_frm::mnuSolveOneCell_Click() {
@@ -87,7 +93,7 @@ void Main_frm::mnuSolveOneCell_Click() {
     } else if (sdCell* cell = board.ceCell(index)) {
         cell->Solve();
     }
-    AddPenalty(settings::kTimePenaltySolveOneCell);
+    AfterHelp(settings::kTimePenaltySolveOneCell);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
     if (IsBoardSolved(board)) Completion();
 }
@@ -95,7 +101,7 @@ void Main_frm::mnuSolveOneCell_Click() {
 void Main_frm::mnuSolvePuzzle_Click() {
     if (!AskYesNo(tr("Are you sure you want to automatically solve the puzzle?"))) return;
     SolveAllCells(board);
-    AddPenalty(settings::kTimePenaltySolvePuzzle);
+    AfterHelp(settings::kTimePenaltySolvePuzzle);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
     SetScreenMode(ScreenMode::Solved);
     gameHistory.Finished(session, GameOutcome::SolvedByHelp);
