@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/explain_command.h"
 #include "cli/generate_command.h"
 #include "cli/rate_command.h"
 #include "cli/solve_command.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tessaly-cli solve [--check-multiple] FILE|-\n"
+    "       tessaly-cli explain FILE|-\n"
     "       tessaly-cli generate --type sudoku|sudokux|tridoku --layout CODE\n"
     "                            --difficulty easy|average|hard|difficult|any\n"
     "                            [--count K] [--seed S] [--jobs N] [--out DIR]\n"
@@ -23,6 +25,7 @@ constexpr const char* kUsage =
 // Runs one command with the arguments that follow its name.
 int RunCommand(const std::string& command, int argc, char** argv) {
     if (command == "solve") return tessaly::cli::RunSolve(argc, argv, std::cout, std::cerr);
+    if (command == "explain") return tessaly::cli::RunExplain(argc, argv, std::cout, std::cerr);
     if (command == "generate") return tessaly::cli::RunGenerate(argc, argv, std::cout, std::cerr);
     if (command == "rate") {
         return tessaly::cli::RunRate(argc, argv, std::cin, std::cout, std::cerr);
