@@ -59,6 +59,7 @@ const std::vector<const char*> kWindowKeys = {"TimePenalties",
                                               "TimePenaltyHighlightNextCell",
                                               "TimePenaltySolveOneCell",
                                               "TimePenaltySolvePuzzle",
+                                              "TimePenaltyExplainStep",
                                               "ShadeCurrentRanges",
                                               "ColorBackground",
                                               "ColorCellHint",
@@ -128,7 +129,7 @@ protected:
 
     std::vector<QLineEdit*> Boxes() const {
         return {window->txtHighlightErrors, window->txtShowCellNotes, window->txtHighlightNextCell,
-                window->txtSolveOneCell, window->txtSolvePuzzle};
+                window->txtSolveOneCell, window->txtSolvePuzzle, window->txtExplainStep};
     }
     std::vector<QString> BoxTexts() const {
         std::vector<QString> texts;
@@ -148,7 +149,7 @@ protected:
     std::unique_ptr<Settings_frm> window;
 };
 
-const std::vector<QString> kDefaultPenalties = {"100", "500", "50", "200", "4000"};
+const std::vector<QString> kDefaultPenalties = {"100", "500", "50", "200", "4000", "25"};
 const std::vector<int32_t> kDefaultColors = {16777215, 65280, 255,     9474192, 12632256,
                                              49152,    192,   8421504, 33023};
 
@@ -172,7 +173,8 @@ TEST_F(SettingsWindowTest, FreshStoreShowsTheWindowsDefaultsOnTheFirstTab) {
 
 TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
     EXPECT_EQ(window->windowTitle(), "Settings");
-    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880)));
+    // One penalty row (480 twips) taller than designed, for Explain a Step.
+    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880 + 480)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -189,7 +191,7 @@ TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
         rows.push_back(label->text());
     EXPECT_EQ(rows,
               (std::vector<QString>{"Highlight Errors", "Show Cell Notes", "Highlight Next Cell",
-                                    "Solve One Cell", "Solve Puzzle"}));
+                                    "Solve One Cell", "Solve Puzzle", "Explain a Step"}));
     for (QLabel* label : window->lblSeconds)
         EXPECT_EQ(label->text(), "Seconds");
     EXPECT_EQ(window->chkShowHighlight->text(), "Highlight Current Row/Column/Block");
@@ -241,7 +243,7 @@ TEST_F(SettingsWindowTest, StoredValuesShowAsTheirNumbers) {
     Store("ColorHighError", "not a colour");
     Store("CheckForUpdate", "3");
     Open();
-    EXPECT_EQ(BoxTexts(), (std::vector<QString>{"100", "12", "-2.5", "0", "7"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<QString>{"100", "12", "-2.5", "0", "7", "25"}));
     EXPECT_FALSE(window->chkTimePenalties->isChecked());
     EXPECT_TRUE(window->chkShowHighlight->isChecked());
     EXPECT_EQ(window->colError->Color(), 4210752);
@@ -316,7 +318,7 @@ TEST_F(SettingsWindowTest, ApplyWritesEveryKeyAndReadsTheColoursAgain) {
     EXPECT_EQ(window->result(), QDialog::Accepted);
 
     const std::vector<QString> expected = {
-        "0",     "30",       "0",       "50",    "200",     "-12.75",
+        "0",     "30",       "0",       "50",    "200",     "-12.75",  "25",
         "0",     "16777215", "65280",   "255",   "9474192", QString::number(0x123456),
         "49152", "192",      "8421504", "33023", "0"};
     std::vector<QString> stored;

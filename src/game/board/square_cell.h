@@ -11,6 +11,7 @@
 
 #include "engine/core/symbols.h"
 #include "game/board/cell_marks.h"
+#include "game/board/step_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -92,6 +93,9 @@ public:
     void SetMatching(bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor() const;
+    // The marks of the step being explained.
+    [[nodiscard]] const StepMark& StepMarks() const { return m_StepMark; }
+    void SetStepMarks(const StepMark& mark);
 
 signals:
     // A number placed with the pen equals the solution.
@@ -138,6 +142,7 @@ private:
     double m_dZoom = 1.0;
     bool m_bRepeated = false;
     bool m_bMatching = false;
+    StepMark m_StepMark;
 };
 
 }  // namespace tessaly

@@ -13,6 +13,7 @@
 #include "engine/core/symbols.h"
 #include "game/board/cell_marks.h"
 #include "game/board/shading.h"
+#include "game/board/step_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -105,6 +106,9 @@ public:
     void SetMatching(int iLocation, bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor(int iLocation) const;
+    // The marks of the step being explained, per triangle.
+    [[nodiscard]] const StepMark& StepMarks(int iLocation) const;
+    void SetStepMarks(int iLocation, const StepMark& mark);
 
 signals:
     void SolvedCell(int index, int iLocation);
@@ -137,6 +141,7 @@ private:
         int32_t nPaintedColor = 0;
         bool bRepeated = false;
         bool bMatching = false;
+        StepMark stepMark;
     };
 
     [[nodiscard]] Triangle& At(int iLocation);

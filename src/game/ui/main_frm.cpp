@@ -210,6 +210,7 @@ void Main_frm::CreateMenus() {
     mnuShowCellNotes = item(mnuPuzzle, tr("Show All &Notes"));
     mnuShowCellNotes->setVisible(false);  // nothing shows this item
     mnuShowHint = item(mnuPuzzle, tr("Show &Hint"), Qt::Key_F3);
+    mnuExplainStep = item(mnuPuzzle, tr("E&xplain a Step"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     mnuSolveOneCell = item(mnuPuzzle, tr("Sol&ve Selected Cell"), Qt::Key_F4);
     mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
     mnuPuzzle->addSeparator();
@@ -236,6 +237,7 @@ void Main_frm::CreateMenus() {
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
     on(mnuShowCellNotes, &Main_frm::mnuShowCellNotes_Click);
     on(mnuShowHint, &Main_frm::mnuShowHint_Click);
+    on(mnuExplainStep, &Main_frm::mnuExplainStep_Click);
     on(mnuSolveOneCell, &Main_frm::mnuSolveOneCell_Click);
     on(mnuSolvePuzzle, &Main_frm::mnuSolvePuzzle_Click);
     on(mnuOnlineHelp, &Main_frm::mnuOnlineHelp_Click);

@@ -25,6 +25,8 @@ void Main_frm::UnloadBoard() {
 void Main_frm::BuildBoard() {
     UnloadBoard();
     history.Clear();
+    CloseExplanation();
+    explainer_.kept = {};  // removals found on another puzzle say nothing of this one
     RemoveResumeFile();  // another puzzle, or the kept one played again
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;
