@@ -190,6 +190,25 @@ TEST_F(ExplainTest, TheSecondPressPlacesTheNumberAndUndoPassesOverIt) {
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solved);
 }
 
+// A wrong number comes before any logic; carrying the step out deletes it.
+TEST_F(ExplainTest, AWrongNumberIsExplainedFirstAndApplyDeletesIt) {
+    StartPuzzle(PuzzleType::Sudoku, 9, 3);
+    const Spot wrong = OpenSpots().back();
+    const int number = Record(wrong).nNumber % 9 + 1;
+    PenAt(wrong, number);
+    Explain();
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(window->frmExplain->lblTechnique->text(), "A mistake");
+    EXPECT_TRUE(PanelText().startsWith(QString("The %1 in row %2, column %3 does not belong there")
+                                           .arg(number)
+                                           .arg(wrong.row)
+                                           .arg(wrong.column)))
+        << PanelText().toStdString();
+    EXPECT_TRUE(MarksAt(wrong).bOutlined);
+    Explain();
+    EXPECT_EQ(Shown(wrong), 0);
+}
+
 TEST_F(ExplainTest, EscapeCloseAMoveOrAPauseTakesTheExplanationAndItsMarksAway) {
     StartPuzzle(PuzzleType::Sudoku, 9, 3);
     const std::vector<Spot> open = OpenSpots();
@@ -314,6 +333,36 @@ TEST_F(ExplainTest, ANakedSetCrossesOutItsCandidatesAndTakesThemOutOfTheNotes) {
     }
     EXPECT_NE(next, outlined);
 }
+
+// On every type and layout the first steps are explained, marked on their cells and carried out:
+// a placement shows the cell's solution there.
+class ExplainEveryBoardTest : public ExplainTest,
+                              public ::testing::WithParamInterface<test::BoardKind> {};
+
+TEST_P(ExplainEveryBoardTest, TheFirstStepsAreExplainedMarkedAndCarriedOut) {
+    StartPuzzle(GetParam().type, GetParam().code, 5);
+    for (int step = 0; step < 3; ++step) {
+        Explain();
+        ASSERT_TRUE(PanelShown()) << step;
+        EXPECT_FALSE(PanelText().isEmpty());
+        std::vector<Spot> outlined;
+        for (const Spot& s : Marked()) {
+            if (MarksAt(s).bOutlined) outlined.push_back(s);
+        }
+        ASSERT_FALSE(outlined.empty()) << PanelText().toStdString();
+        const QString heading = window->frmExplain->lblTechnique->text();
+        Explain();
+        EXPECT_FALSE(PanelShown());
+        if (heading == "Naked single" || heading == "Hidden single") {
+            ASSERT_EQ(outlined.size(), 1u);
+            EXPECT_EQ(Shown(outlined[0]), Record(outlined[0]).nNumber)
+                << PanelText().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ExplainEveryBoardTest,
+                         ::testing::ValuesIn(test::EveryBoardKind()), test::BoardKindName);
 
 // The only open triangle of a Tridoku board is named as the player sees it and outlined.
 TEST_F(ExplainTest, ATridokuStepNamesItsTriangleAndMarksIt) {

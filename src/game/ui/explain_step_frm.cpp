@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +52,11 @@ ExplainStep_frm::ExplainStep_frm(QWidget* owner) : QDialog(owner) {
     connect(btnApply, &QPushButton::clicked, this, &ExplainStep_frm::ApplyClicked,
             Qt::DirectConnection);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject, Qt::DirectConnection);
+    // Once the player has clicked into this window it has the keys: the command's own shortcut
+    // carries the step out here too.
+    auto* again = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    connect(again, &QShortcut::activated, this, &ExplainStep_frm::ApplyClicked,
+            Qt::DirectConnection);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

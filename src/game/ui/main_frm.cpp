@@ -294,6 +294,7 @@ bool Main_frm::AskYesNo(const QString& question) {
 void Main_frm::mnuNew_Click() {
     // The game goes on meanwhile: choosing a new puzzle does not pause the clock.
     if (windows_ == nullptr) return;
+    CloseExplanation();  // the explanation window would stay behind alone
     windows_->ShowNewGame();
     hide();
 }
