@@ -31,29 +31,19 @@ struct Path {
     std::vector<PathBoard> boards;
 };
 
-Grid1<int16_t> NumbersOf(const Grid1<BoardCell>& board) {
-    Grid1<int16_t> numbers(board.Rows(), board.Columns());
-    for (int r = 1; r <= board.Rows(); ++r) {
-        for (int c = 1; c <= board.Columns(); ++c)
-            numbers(r, c) = board(r, c).nNumber;
-    }
-    return numbers;
-}
-
 Path LoadPath(const std::string& name) {
-    std::ifstream in(std::string(TESSALY_SOLVE_CASES_DIR) + "/" + name + ".tsy",
-                     std::ios::binary);
+    std::ifstream in(std::string(TESSALY_SOLVE_CASES_DIR) + "/" + name + ".tsy", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     const PuzzleReadResult read = ReadPuzzleText(text.str());
     if (!read.puzzle) throw std::runtime_error("not a puzzle: " + name);
     Game game;
     LoadPuzzleDefinition(game, *read.puzzle);
-    Grid1<int16_t> numbers = NumbersOf(game.puzzle.Board);
+    Grid1<int16_t> numbers = BoardNumbers(game.puzzle.Board);
     if (!SolveBoard(game, false).bSolved) throw std::runtime_error("not solved: " + name);
     Path path;
     BuildUnitTables(path.tables, game.puzzle.nPuzzleType, game.layout);
-    path.solution = NumbersOf(game.puzzle.Board);
+    path.solution = BoardNumbers(game.puzzle.Board);
     ExplainedCandidates kept;
     for (;;) {
         PathBoard board{numbers, kept, StepKind::Finished};

@@ -109,15 +109,6 @@ std::string StepLine(int count, const LogicalStep& step, PuzzleType type, int n)
     return json;
 }
 
-Grid1<int16_t> NumbersOf(const Grid1<BoardCell>& board) {
-    Grid1<int16_t> numbers(board.Rows(), board.Columns());
-    for (int r = 1; r <= board.Rows(); ++r) {
-        for (int c = 1; c <= board.Columns(); ++c)
-            numbers(r, c) = board(r, c).nNumber;
-    }
-    return numbers;
-}
-
 }  // namespace
 
 ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& error) {
@@ -128,14 +119,14 @@ ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& erro
     }
     Game game;
     LoadPuzzleDefinition(game, *read.puzzle);
-    Grid1<int16_t> numbers = NumbersOf(game.puzzle.Board);
+    Grid1<int16_t> numbers = BoardNumbers(game.puzzle.Board);
     const SolveOutcome outcome = SolveBoard(game, /*bCheckMultiple=*/true);
     if (!outcome.bSolved) return {"{\"error\":\"no solution\"}\n", 1};
     if (outcome.bMultiple) return {"{\"error\":\"not unique\"}\n", 1};
 
     const PuzzleType type = game.puzzle.nPuzzleType;
     const int n = game.layout.nMaxNumber;
-    const Grid1<int16_t> solution = NumbersOf(game.puzzle.Board);
+    const Grid1<int16_t> solution = BoardNumbers(game.puzzle.Board);
     UnitTables tables;
     BuildUnitTables(tables, type, game.layout);
     ExplainedCandidates kept;

@@ -103,8 +103,8 @@ TEST_F(ExplainCommand, EveryStepOfALongerPathHasTheFormatAndKeepsToTheSolution) 
         const std::string expected = ReadText(DataFile(std::string(name) + ".expected"));
         const std::size_t boardAt = expected.find("\"board\":");
         ASSERT_NE(boardAt, std::string::npos) << name;
-        const auto solution = Groups(expected.substr(boardAt, expected.find("\"solveOrder\"") -
-                                                                  boardAt));
+        const auto solution =
+            Groups(expected.substr(boardAt, expected.find("\"solveOrder\"") - boardAt));
         const std::string puzzle = ReadText(DataFile(std::string(name) + ".tsy"));
         int open = 0;  // the zeros of the file's rows
         const std::regex rowItems(R"(<Row>([0-9,]*)</Row>)");
@@ -115,8 +115,8 @@ TEST_F(ExplainCommand, EveryStepOfALongerPathHasTheFormatAndKeepsToTheSolution) 
                 open += item == "0";
         }
 
-        const ToolRun run = RunTool(std::string("explain '") + DataFile(std::string(name) + ".tsy") +
-                                    "'");
+        const ToolRun run =
+            RunTool(std::string("explain '") + DataFile(std::string(name) + ".tsy") + "'");
         ASSERT_EQ(run.exitCode, 0) << name << run.err;
         std::set<std::pair<int, int>> placed;
         int count = 0;

@@ -35,22 +35,13 @@ struct Case {
     int16_t rating = 0;
 };
 
-Grid1<int16_t> NumbersOf(const Grid1<BoardCell>& board) {
-    Grid1<int16_t> numbers(board.Rows(), board.Columns());
-    for (int r = 1; r <= board.Rows(); ++r) {
-        for (int c = 1; c <= board.Columns(); ++c)
-            numbers(r, c) = board(r, c).nNumber;
-    }
-    return numbers;
-}
-
 // Solves the game's Board, checking uniqueness; nullopt unless the solution is unique.
 std::optional<Case> CaseOf(Game& game, const std::string& name) {
-    const Grid1<int16_t> givens = NumbersOf(game.puzzle.Board);
+    const Grid1<int16_t> givens = BoardNumbers(game.puzzle.Board);
     const SolveOutcome outcome = SolveBoard(game, /*bCheckMultiple=*/true);
     if (!outcome.bSolved || outcome.bMultiple) return std::nullopt;
-    return Case{name,    game.puzzle.nPuzzleType,        game.layout,
-                givens,  NumbersOf(game.puzzle.Board), outcome.nDifficulty};
+    return Case{name,   game.puzzle.nPuzzleType,         game.layout,
+                givens, BoardNumbers(game.puzzle.Board), outcome.nDifficulty};
 }
 
 std::vector<Case> SolveCases() {
@@ -84,8 +75,8 @@ std::vector<Case> GeneratedCases() {
                 Game game;
                 game.random.Seed(7);
                 game.puzzle.nPuzzleType = type;
-                const GenerateCalls made = GenerateWithCalls(game, code, difficulty, {},
-                                                             [](int calls) { return calls < 1000; });
+                const GenerateCalls made = GenerateWithCalls(
+                    game, code, difficulty, {}, [](int calls) { return calls < 1000; });
                 const std::string name = PuzzleTypeName(type) + " " + LayoutCaption(code) + " " +
                                          DifficultyName(difficulty);
                 EXPECT_TRUE(made.bMade) << name;
@@ -125,7 +116,9 @@ public:
     const UnitTables& Tables() const { return tables_; }
     Grid1<int16_t>& Numbers() { return numbers_; }
     int N() const { return n_; }
-    const std::vector<CellRef>& Unit(int u) const { return units_[static_cast<std::size_t>(u - 1)]; }
+    const std::vector<CellRef>& Unit(int u) const {
+        return units_[static_cast<std::size_t>(u - 1)];
+    }
     int Units() const { return static_cast<int>(units_.size()); }
 
     int16_t At(const CellRef& cell) const { return numbers_(cell.nRow, cell.nColumn); }
@@ -399,8 +392,8 @@ Board9 BoardFromSymbols(PuzzleType type, int16_t code, std::string_view numbers,
     Game solved = GameFromSymbols(type, code, solution);
     Board9 out;
     BuildUnitTables(out.tables, type, board.layout);
-    out.numbers = NumbersOf(board.puzzle.Board);
-    out.solution = NumbersOf(solved.puzzle.Board);
+    out.numbers = BoardNumbers(board.puzzle.Board);
+    out.solution = BoardNumbers(solved.puzzle.Board);
     return out;
 }
 

@@ -277,7 +277,8 @@ TEST_F(ExplainTest, ThePenaltyComesFromItsOwnKeyWhilePenaltiesAreOn) {
     for (const auto& c : cases) {
         StartPuzzle(PuzzleType::Sudoku, 9, 3);
         StoreSetting(settings::kSettings, "TimePenalties", c.penalties);
-        if (c.seconds != nullptr) StoreSetting(settings::kSettings, "TimePenaltyExplainStep", c.seconds);
+        if (c.seconds != nullptr)
+            StoreSetting(settings::kSettings, "TimePenaltyExplainStep", c.seconds);
         const double before = Seconds();
         Explain();
         EXPECT_TRUE(PanelShown());
@@ -355,8 +356,7 @@ TEST_P(ExplainEveryBoardTest, TheFirstStepsAreExplainedMarkedAndCarriedOut) {
         EXPECT_FALSE(PanelShown());
         if (heading == "Naked single" || heading == "Hidden single") {
             ASSERT_EQ(outlined.size(), 1u);
-            EXPECT_EQ(Shown(outlined[0]), Record(outlined[0]).nNumber)
-                << PanelText().toStdString();
+            EXPECT_EQ(Shown(outlined[0]), Record(outlined[0]).nNumber) << PanelText().toStdString();
         }
     }
 }
@@ -492,8 +492,10 @@ TEST(StepWordingTest, EachKindOfStepAndEveryKindOfUnitInWords) {
         {PuzzleType::Tridoku, 9, 25, "the lower triangles of column 4"},
         {PuzzleType::Tridoku, 9, 26, "the upper triangles of column 4"},
         // Areas 4N + 1 + b and 5N + 1 + b of block b (from 0): block 5 is rows 4-6, columns 7-9.
-        {PuzzleType::Tridoku, 9, 42, "the lower area of the block of rows 4\u20136, columns 7\u20139"},
-        {PuzzleType::Tridoku, 9, 46, "the upper area of the block of rows 1\u20133, columns 1\u20133"},
+        {PuzzleType::Tridoku, 9, 42,
+         "the lower area of the block of rows 4\u20136, columns 7\u20139"},
+        {PuzzleType::Tridoku, 9, 46,
+         "the upper area of the block of rows 1\u20133, columns 1\u20133"},
     };
     for (const auto& u : units) {
         EXPECT_EQ(StepWording::UnitTitle(u.type, *LayoutFromCode(u.code), u.unit), u.title)
@@ -512,10 +514,10 @@ TEST(ExplainWindowTest, StandsBesideTheMainWindowWithinTheScreen) {
         QRect owner;
         QPoint expected;
     } cases[] = {
-        {{100, 100, 800, 700}, {908, 100}},       // room on the right
-        {{1000, 100, 900, 600}, {1000, 708}},     // none on the right, room below
-        {{1000, 100, 900, 900}, {692, 100}},      // only on the left
-        {{0, 0, 1920, 1080}, {1612, 872}},        // maximised: over its lower right corner
+        {{100, 100, 800, 700}, {908, 100}},    // room on the right
+        {{1000, 100, 900, 600}, {1000, 708}},  // none on the right, room below
+        {{1000, 100, 900, 900}, {692, 100}},   // only on the left
+        {{0, 0, 1920, 1080}, {1612, 872}},     // maximised: over its lower right corner
     };
     for (const auto& c : cases) {
         const QRect place = ExplainStep_frm::PlaceBeside(size, c.owner, screen);
@@ -535,9 +537,9 @@ TEST_F(ExplainTest, Screenshot) {
         int steps;  // explained and carried out first
         const char* name;
     } shots[] = {
-        {"sudoku9_hard.tsy", 0, "explain-sudoku-9"},              // a hidden single
-        {"sudokux15_difficult.tsy", 29, "explain-sudokux-15"},    // a naked set of four
-        {"tridoku9_difficult.tsy", 44, "explain-tridoku-9"},      // a naked set in an area
+        {"sudoku9_hard.tsy", 0, "explain-sudoku-9"},            // a hidden single
+        {"sudokux15_difficult.tsy", 29, "explain-sudokux-15"},  // a naked set of four
+        {"tridoku9_difficult.tsy", 44, "explain-tridoku-9"},    // a naked set in an area
     };
     for (const auto& shot : shots) {
         StartDataPuzzle(shot.puzzle);
@@ -561,7 +563,8 @@ TEST_F(ExplainTest, Screenshot) {
         const QPixmap main = window->grab();
         const QPixmap panel = window->frmExplain->grab();
         const int gap = 12;
-        QPixmap picture(main.width() + gap + panel.width(), std::max(main.height(), panel.height()));
+        QPixmap picture(main.width() + gap + panel.width(),
+                        std::max(main.height(), panel.height()));
         picture.fill(QColor(0xE0, 0xE0, 0xE0));
         QPainter painter(&picture);
         painter.drawPixmap(0, 0, main);

@@ -129,7 +129,7 @@ protected:
 
     std::vector<QLineEdit*> Boxes() const {
         return {window->txtHighlightErrors, window->txtShowCellNotes, window->txtHighlightNextCell,
-                window->txtSolveOneCell, window->txtSolvePuzzle, window->txtExplainStep};
+                window->txtSolveOneCell,    window->txtSolvePuzzle,   window->txtExplainStep};
     }
     std::vector<QString> BoxTexts() const {
         std::vector<QString> texts;
@@ -317,10 +317,10 @@ TEST_F(SettingsWindowTest, ApplyWritesEveryKeyAndReadsTheColoursAgain) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
 
+    // The shaded background chosen above, 0x123456, is 1193046.
     const std::vector<QString> expected = {
-        "0",     "30",       "0",       "50",    "200",     "-12.75",  "25",
-        "0",     "16777215", "65280",   "255",   "9474192", QString::number(0x123456),
-        "49152", "192",      "8421504", "33023", "0"};
+        "0",     "30",  "0",       "50",      "200",   "-12.75", "25",      "0",     "16777215",
+        "65280", "255", "9474192", "1193046", "49152", "192",    "8421504", "33023", "0"};
     std::vector<QString> stored;
     for (const char* key : kWindowKeys)
         stored.push_back(Stored(key));

@@ -54,8 +54,7 @@ BoardState ReadBoard(const UnitTables& t, const Grid1<int16_t>& numbers,
     return board;
 }
 
-LogicalStep PlacementStep(const BoardState& board, StepKind kind, int cell, int number,
-                          int unit) {
+LogicalStep PlacementStep(const BoardState& board, StepKind kind, int cell, int number, int unit) {
     LogicalStep step;
     step.kind = kind;
     step.unit = static_cast<int16_t>(unit);
@@ -134,7 +133,8 @@ std::optional<LogicalStep> FindHiddenSingle(const BoardState& board) {
                     place = cell;
                 }
             }
-            if (places == 1) return PlacementStep(board, StepKind::HiddenSingle, place, number, u + 1);
+            if (places == 1)
+                return PlacementStep(board, StepKind::HiddenSingle, place, number, u + 1);
         }
     }
     return std::nullopt;
@@ -250,8 +250,7 @@ std::optional<LogicalStep> FindGuess(const BoardState& board) {
         }
     }
     if (best < 0) return std::nullopt;
-    LogicalStep step =
-        PlacementStep(board, StepKind::Guess, best, board.solution.AtIndex(best), 0);
+    LogicalStep step = PlacementStep(board, StepKind::Guess, best, board.solution.AtIndex(best), 0);
     step.numbers = board.Candidates(best);
     return step;
 }

@@ -63,8 +63,7 @@ struct ExplainedCandidates {
 // cell of its units holds, less those `kept` says earlier steps took out. `kept` is in and out:
 // removals that no longer hold are forgotten first, and a naked set's removals are added to it.
 [[nodiscard]] LogicalStep FindNextStep(const UnitTables& tables, const Grid1<int16_t>& numbers,
-                                       const Grid1<int16_t>& solution,
-                                       ExplainedCandidates& kept);
+                                       const Grid1<int16_t>& solution, ExplainedCandidates& kept);
 
 // Carries a step out on the numbers: a placement places its number, a mistake empties its cell.
 // A naked set changes no number; its removals live in the kept candidates.

@@ -328,8 +328,8 @@ void sdCell::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(ToQColor(kStepCrossColor), LineWidth(2, m_dZoom)));
         for (int n = 1; n <= kMaxNumber; ++n) {
             if (!m_bNoteVisible[n] || (m_StepMark.crossedNotes & NoteBit(n)) == 0) continue;
-            const QRectF note = QRectF(NoteLabelRect(n, m_dZoom)).adjusted(0, 2 * m_dZoom, 0,
-                                                                             -2 * m_dZoom);
+            const QRectF note =
+                QRectF(NoteLabelRect(n, m_dZoom)).adjusted(0, 2 * m_dZoom, 0, -2 * m_dZoom);
             painter.drawLine(note.bottomLeft(), note.topRight());
         }
         painter.restore();
@@ -356,8 +356,8 @@ void sdCell::paintEvent(QPaintEvent*) {
         // Inside the cursor frame's visible half, so both show on the cursor cell.
         const int width = LineWidth(3, m_dZoom);
         const int inset = LineWidth(3, m_dZoom) + width / 2;
-        painter.setPen(QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(
+            QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(TwipsRect(0, 0, 600, 600, m_dZoom).adjusted(inset, inset, -inset, -inset));
     }

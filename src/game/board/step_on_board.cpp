@@ -43,8 +43,8 @@ LogicalStep NextStepOnBoard(const BoardControls& board, const Game& game,
     Grid1<int16_t> solution(t.rows, t.n);
     for (int r = 1; r <= t.rows; ++r) {
         for (int c = 1; c <= t.n; ++c) {
-            const BoardPlace place = PlaceOf(board, type, {static_cast<int16_t>(r),
-                                                           static_cast<int16_t>(c)});
+            const BoardPlace place =
+                PlaceOf(board, type, {static_cast<int16_t>(r), static_cast<int16_t>(c)});
             if (place.cell != nullptr) {
                 numbers(r, c) = place.cell->CellValue();
                 solution(r, c) = place.cell->Solution();

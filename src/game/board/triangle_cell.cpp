@@ -591,8 +591,8 @@ void sdTriangle::paintEvent(QPaintEvent*) {
                              QPointF((h - in - along) / slope, h - in), corner});
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap,
-                            Qt::MiterJoin));
+        painter.setPen(
+            QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolygon(inner);
         painter.restore();

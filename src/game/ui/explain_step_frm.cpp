@@ -91,9 +91,7 @@ void ExplainStep_frm::ShowStep(const QString& heading, const QString& text) {
 }
 
 QRect ExplainStep_frm::PlaceBeside(const QSize& size, const QRect& owner, const QRect& available) {
-    const auto fits = [&](const QPoint& corner) {
-        return available.contains(QRect(corner, size));
-    };
+    const auto fits = [&](const QPoint& corner) { return available.contains(QRect(corner, size)); };
     const QPoint right(owner.right() + 1 + kGap, owner.top());
     if (fits(right)) return {right, size};
     const QPoint below(owner.left(), owner.bottom() + 1 + kGap);

@@ -26,7 +26,8 @@ void Main_frm::BuildBoard() {
     UnloadBoard();
     history.Clear();
     CloseExplanation();
-    explainer_.kept = {};  // removals found on another puzzle say nothing of this one
+    // Candidates taken out on another puzzle say nothing of this one.
+    explainer_.kept = {};
     RemoveResumeFile();  // another puzzle, or the kept one played again
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;

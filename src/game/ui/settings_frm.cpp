@@ -172,9 +172,9 @@ void Settings_frm::CreateTimePenaltiesTab() {
     // Five rows as designed, and below them the row of Explain a Step, which grows the frame,
     // the tab and the window by one row's height.
     fraTimePenalties->setGeometry(TwipsRect(120, 540, 4440, 2640 + kPenaltyRowTwips));
-    const QString captions[] = {tr("Highlight Errors"), tr("Show Cell Notes"),
+    const QString captions[] = {tr("Highlight Errors"),    tr("Show Cell Notes"),
                                 tr("Highlight Next Cell"), tr("Solve One Cell"),
-                                tr("Solve Puzzle"), tr("Explain a Step")};
+                                tr("Solve Puzzle"),        tr("Explain a Step")};
     std::array<QLineEdit*, 6> boxes{};
     for (int row = 0; row < 6; ++row) {
         const int top = 180 + kPenaltyRowTwips * row;

@@ -136,16 +136,19 @@ QString StepWording::Text(const LogicalStep& step, PuzzleType type, const GridLa
         case StepKind::NakedSingle: {
             QString why;
             if (tridoku) {
-                why = tr("%1: the only number left for this triangle is %2; every other number "
-                         "already stands in its row, its column or its area.");
+                why =
+                    tr("%1: the only number left for this triangle is %2; every other number "
+                       "already stands in its row, its column or its area.");
             } else if (type == PuzzleType::SudokuX &&
                        (step.cell.nRow == step.cell.nColumn ||
                         step.cell.nRow + step.cell.nColumn == layout.nMaxNumber + 1)) {
-                why = tr("%1: the only number left for this cell is %2; every other number "
-                         "already stands in its row, its column, its block or its diagonal.");
+                why =
+                    tr("%1: the only number left for this cell is %2; every other number "
+                       "already stands in its row, its column, its block or its diagonal.");
             } else {
-                why = tr("%1: the only number left for this cell is %2; every other number "
-                         "already stands in its row, its column or its block.");
+                why =
+                    tr("%1: the only number left for this cell is %2; every other number "
+                       "already stands in its row, its column or its block.");
             }
             return Capitalised(why.arg(cell, number));
         }
