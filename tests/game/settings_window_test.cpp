@@ -69,6 +69,7 @@ const std::vector<const char*> kWindowKeys = {"TimePenalties",
                                               "ColorHighError",
                                               "ColorHighSudokuX",
                                               "ColorCellHighlight",
+                                              "Theme",
                                               "CheckForUpdate"};
 
 // Replaces a box's text the way a player does: select all, type.
@@ -172,7 +173,8 @@ TEST_F(SettingsWindowTest, FreshStoreShowsTheWindowsDefaultsOnTheFirstTab) {
 
 TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
     EXPECT_EQ(window->windowTitle(), "Settings");
-    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880)));
+    // One row taller than 4880 twips for the Theme choice below the swatches.
+    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(5330)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -318,7 +320,7 @@ TEST_F(SettingsWindowTest, ApplyWritesEveryKeyAndReadsTheColoursAgain) {
     const std::vector<QString> expected = {
         "0",     "30",       "0",       "50",    "200",     "-12.75",
         "0",     "16777215", "65280",   "255",   "9474192", QString::number(0x123456),
-        "49152", "192",      "8421504", "33023", "0"};
+        "49152", "192",      "8421504", "33023", "0",       "0"};
     std::vector<QString> stored;
     for (const char* key : kWindowKeys)
         stored.push_back(Stored(key));

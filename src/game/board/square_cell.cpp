@@ -10,15 +10,11 @@
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
-#include "game/core/settings_store.h"
 #include "game/core/twips.h"
 
 namespace tessaly {
 
 namespace {
-
-constexpr int32_t kInkGiven = 0x000000;   // black
-constexpr int32_t kInkPlayer = 0xFF0000;  // blue
 
 // Note label n sits in a grid of five columns and three rows: 1-5, 6-A, B-F.
 QRect NoteLabelRect(int n, double zoom) {
@@ -31,7 +27,7 @@ sdCell::sdCell(const GameSession& session, int index, QWidget* parent)
     : QWidget(parent), session_(session), m_nIndex(index) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_nHighlightColor = LoadInt32(settings::kSettings, settings::kColorCellHighlight);
+    m_nHighlightColor = CursorFrameColor(session_.colors);
     SetBackground(session_.colors.nColorBackground);
 }
 
@@ -102,7 +98,7 @@ void sdCell::SetSolution(int16_t nNumber, bool bIsStartingNumber) {
     SetBackground(session_.colors.nColorBackground);
     ClearNoteFlagsAndLabels();
     m_sNumberText = SymbolText(nNumber);
-    m_nNumberInk = bIsStartingNumber ? kInkGiven : kInkPlayer;
+    m_inkKind = bIsStartingNumber ? NumberInkKind::Given : NumberInkKind::Player;
     m_bNumberVisible = bIsStartingNumber;
     m_bHighlightVisible = false;
     update();
@@ -293,6 +289,11 @@ void sdCell::SetMatching(bool bMatching) {
     update();
 }
 
+void sdCell::FollowColors(const CellColors& before) {
+    m_nHighlightColor = CursorFrameColor(session_.colors);
+    SetBackground(SameMeaning(before, session_.colors, m_nBackColor, m_bIsPartOfSudokuX));
+}
+
 int32_t sdCell::ShownColor() const {
     if (!m_bRepeated) return m_nPaintedColor;
     return m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
@@ -306,7 +307,7 @@ void sdCell::paintEvent(QPaintEvent*) {
     QFont noteFont(QStringLiteral("Arial"));
     noteFont.setPixelSize(PointsToPixels(8.25, m_dZoom));
     painter.setFont(noteFont);
-    painter.setPen(Qt::black);
+    painter.setPen(ToQColor(NoteInk()));
     for (int n = 1; n <= kMaxNumber; ++n) {
         if (m_bNoteVisible[n])
             painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
@@ -315,7 +316,7 @@ void sdCell::paintEvent(QPaintEvent*) {
     if (m_bNumberVisible && m_bMatching) {
         // A ring inside the cell's edge: the background keeps the colour rule's meaning.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ToQColor(kMatchingRing), 2));
+        painter.setPen(QPen(ToQColor(MatchingRingColor(session_.colors)), 2));
         painter.setBrush(Qt::NoBrush);
         const int inset = Twips(75);
         painter.drawEllipse(rect().adjusted(inset, inset, -inset, -inset));
@@ -325,7 +326,7 @@ void sdCell::paintEvent(QPaintEvent*) {
         QFont numberFont(QStringLiteral("Arial"));
         numberFont.setPixelSize(PointsToPixels(20.25, m_dZoom));
         painter.setFont(numberFont);
-        painter.setPen(ToQColor(m_nNumberInk));
+        painter.setPen(ToQColor(NumberInk()));
         painter.drawText(rect(), Qt::AlignCenter, m_sNumberText);
     }
 

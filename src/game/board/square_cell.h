@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_marks.h"
 #include "game/core/game_session.h"
 
@@ -66,7 +67,9 @@ public:
     // What the cell shows, for its own painting and for anyone who checks it.
     [[nodiscard]] bool NumberVisible() const { return m_bNumberVisible; }
     [[nodiscard]] QString NumberText() const { return m_sNumberText; }
-    [[nodiscard]] int32_t NumberInk() const { return m_nNumberInk; }
+    // The inks the number and the notes are painted in, in the look in force.
+    [[nodiscard]] int32_t NumberInk() const { return NumberInkColor(session_.colors, m_inkKind); }
+    [[nodiscard]] int32_t NoteInk() const { return NoteInkColor(session_.colors); }
     [[nodiscard]] bool NoteVisible(int n) const;                      // note label n (1..15) shown
     [[nodiscard]] bool NoteFlag(int n) const;                         // note flag n (1..15) set
     [[nodiscard]] int32_t BackColor() const { return m_nBackColor; }  // the unshaded colour
@@ -92,6 +95,10 @@ public:
     void SetMatching(bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor() const;
+    // The session's colours changed from `before` to another look: the cell keeps what its
+    // colour means (normal, hint, error) in the new colours, and takes the new cursor frame.
+    void FollowColors(const CellColors& before);
+    [[nodiscard]] const CellColors& Colors() const { return session_.colors; }
 
 signals:
     // A number placed with the pen equals the solution.
@@ -130,7 +137,7 @@ private:
 
     bool m_bNumberVisible = false;
     QString m_sNumberText;
-    int32_t m_nNumberInk = 0xC00000;        // dark blue until the first SetSolution
+    NumberInkKind m_inkKind = NumberInkKind::Typed;  // until the first SetSolution
     std::array<bool, 16> m_bNoteVisible{};  // 1..15; element 0 unused
     int32_t m_nPaintedColor = 0;
     bool m_bHighlightVisible = false;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_marks.h"
 #include "game/board/shading.h"
 #include "game/core/game_session.h"
@@ -76,7 +77,9 @@ public:
     // What the pair shows, for its own painting and for anyone who checks it.
     [[nodiscard]] bool NumberVisible(int iLocation) const;
     [[nodiscard]] QString NumberText(int iLocation) const;
+    // The inks a triangle's number and the notes are painted in, in the look in force.
     [[nodiscard]] int32_t NumberInk(int iLocation) const;
+    [[nodiscard]] int32_t NoteInk() const { return NoteInkColor(session_.colors); }
     [[nodiscard]] bool NoteVisible(int iLocation, int n) const;
     [[nodiscard]] bool NoteFlag(int iLocation, int n) const;
     [[nodiscard]] int32_t BackColor(int iLocation) const;
@@ -105,6 +108,10 @@ public:
     void SetMatching(int iLocation, bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor(int iLocation) const;
+    // The session's colours changed from `before` to another look: each triangle keeps what its
+    // colour means (normal, hint, error) in the new colours; the frame and lines follow too.
+    void FollowColors(const CellColors& before);
+    [[nodiscard]] const CellColors& Colors() const { return session_.colors; }
 
 signals:
     void SolvedCell(int index, int iLocation);
@@ -132,7 +139,7 @@ private:
 
         bool bNumberVisible = false;
         QString sNumberText;
-        int32_t nNumberInk = 0xC00000;        // dark blue until the first SetSolution
+        NumberInkKind inkKind = NumberInkKind::Typed;  // until the first SetSolution
         std::array<bool, 16> bNoteVisible{};  // 1..15
         int32_t nPaintedColor = 0;
         bool bRepeated = false;

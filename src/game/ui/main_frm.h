@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/generator/progress.h"
+#include "game/board/board_accessibility.h"
 #include "game/board/board_controls.h"
 #include "game/board/board_geometry.h"
 #include "game/board/control_array.h"
@@ -75,6 +76,11 @@ public:
     // A command that opens another window pauses a running game first; the game stays paused
     // after that window closes.
     void RunWindowCommand(const std::function<void()>& openWindow);
+
+    // The look changed from `before`: the Settings window applied another theme, or the desktop
+    // turned dark or light under "Follow the desktop". The windows' palette, the board and this
+    // window's own colours follow at once.
+    void FollowLook(const CellColors& before);
 
     // The first showing of the window: "NoPuzzle", current number 1, shown, centred.
     void ShowForFirstTime();
@@ -205,6 +211,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // A puzzle in play and not solved is kept for the next start.
     void closeEvent(QCloseEvent* event) override;
 
@@ -213,6 +220,8 @@ private:
     void CreateMenus();
     void PlaceProgressBar();
     void PlaceNumberButton(int n, bool raised);
+    // The client area, the number buttons and the board's background in the look in force.
+    void PaintLook();
     void ApplyMode(ScreenMode mode);
     // Pen or pencil entry of the current number on the cursor cell, kept as a move.
     void EnterOnCurrentCell();
@@ -240,6 +249,12 @@ private:
     [[nodiscard]] std::optional<MoveStart> BeginMove() const;
     void EndMove(const std::optional<MoveStart>& start);
     void SetCursorFrame(bool visible);
+    // Assistive technology (main_frm_access.cpp): the roles and names of the controls; the tool,
+    // the pause and the mode; the cells whose content changed and the cursor's moves.
+    void NameControlsForAssistiveTechnology();
+    [[nodiscard]] QString ModeDescription() const;
+    void AnnounceControls();
+    void AnnounceBoard();
     // The penalty seconds of a help command, when penalties are on.
     void AddPenalty(const settings::Key& key);
     // The end of a puzzle the player finished: the mode "Solved", the message, the hall of fame.
@@ -293,6 +308,7 @@ private:
     int16_t m_nCurrentNumber = 0;
     int busyDepth_ = 0;
     std::optional<MoveStart> rightClickMove_;
+    BoardAnnouncer boardAnnouncer_;
 };
 
 }  // namespace tessaly

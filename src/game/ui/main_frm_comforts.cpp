@@ -181,6 +181,9 @@ void Main_frm::RefreshComforts() {
 
     mnuUndo->setEnabled(session.play.bClockRunning && history.CanUndo());
     mnuRedo->setEnabled(session.play.bClockRunning && history.CanRedo());
+
+    AnnounceControls();
+    AnnounceBoard();
 }
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {

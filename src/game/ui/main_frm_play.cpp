@@ -60,11 +60,13 @@ void Main_frm::AddPenalty(const settings::Key& key) {
 void Main_frm::mnuShowHint_Click() {
     HintNextCell(board, session.game.puzzle);
     AddPenalty(settings::kTimePenaltyHighlightNextCell);
+    RefreshComforts();  // the hinted cell's new name among them
 }
 
 void Main_frm::mnuShowErrors_Click() {
     ShowAllErrors(board);
     AddPenalty(settings::kTimePenaltyHighlightError);
+    RefreshComforts();
 }
 
 void Main_frm::mnuShowCellNotes_Click() {
@@ -72,6 +74,7 @@ void Main_frm::mnuShowCellNotes_Click() {
     FillAllNotes(board, session.game.puzzle.nPuzzleType, session.game.layout);
     ShowAllNotes(board, session.game.layout);
     AddPenalty(settings::kTimePenaltyShowCellNotes);
+    RefreshComforts();
 }
 
 void Main_frm::mnuSolveOneCell_Click() {
@@ -83,6 +86,7 @@ void Main_frm::mnuSolveOneCell_Click() {
     }
     AddPenalty(settings::kTimePenaltySolveOneCell);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
+    RefreshComforts();
     if (IsBoardSolved(board)) Completion();
 }
 

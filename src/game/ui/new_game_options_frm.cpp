@@ -15,6 +15,7 @@
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
 #include "game/ui/game_windows.h"
+#include "game/widgets/accessible_controls.h"
 #include "game/widgets/key_button.h"
 #include "game/ui/new_puzzle.h"
 #include "game/widgets/combo_items.h"
@@ -49,6 +50,7 @@ ClickLabel* MakeCaptionButton(QWidget* parent, const QRect& where, const QString
     button->setGeometry(where);
     button->setPixmap(CaptionButtonPicture(button->size(), caption));
     button->setAccessibleName(caption);
+    SetAccessibleRole(*button, QAccessible::Button);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -75,7 +77,7 @@ NewGameOptions_frm::NewGameOptions_frm(GameWindows& windows)
     : QWidget(nullptr, kFixedDialogFlags), windows_(windows) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("New Puzzle Options"));
-    SetBackgroundColor(*this, Qt::white);
+    SetPaper(*this);
     setFont(NamedFont(QStringLiteral("Arial"), 9.75));
     CreateControls();
     setFixedSize(Twips(4800), Twips(4260));
@@ -118,6 +120,10 @@ void NewGameOptions_frm::CreateControls() {
     cboSudokuDifficulty->addItem(tr("Hard"), static_cast<int>(kHard));
     cboSudokuDifficulty->addItem(tr("Difficult"), static_cast<int>(kDifficult));
 
+    // A screen reader names each list by the words of its label.
+    cboSudokuGridSize->setAccessibleName(lblGridSize->text());
+    cboTridokuGridSize->setAccessibleName(lblGridSize->text());
+    cboSudokuDifficulty->setAccessibleName(lblDifficulty->text());
     optSudokuSource[1] = new QRadioButton(tr("Play a random puzzle"), this);
     optSudokuSource[1]->setGeometry(TwipsRect(600, 2640, 3900, 300));
     optSudokuSource[0] = new QRadioButton(tr("Use the puzzle solver"), this);
