@@ -156,8 +156,8 @@ void ExpectEveryControlNamed(QWidget& window, const std::string& what) {
         }
         if (auto* picture = qobject_cast<ClickLabel*>(iface->object())) {
             if (!picture->pixmap().isNull()) {
-                EXPECT_TRUE(NeedsName(role)) << what << ": the clickable picture "
-                                             << name.toStdString() << " is no button";
+                EXPECT_TRUE(NeedsName(role))
+                    << what << ": the clickable picture " << name.toStdString() << " is no button";
             }
         }
         for (int i = 0; i < iface->childCount(); ++i)

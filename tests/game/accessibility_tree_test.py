@@ -49,7 +49,7 @@ class Game:
         config = os.path.join(self.folder.name, "config", "Tessaly")
         os.makedirs(config)
         # No pause when the window is left (nobody manages windows here), no update check.
-        with open(os.path.join(config, "Tessaly.conf"), "w", encoding="ascii") as settings:
+        with open(os.path.join(config, "Tessaly.ini"), "w", encoding="ascii") as settings:
             settings.write("[Settings]\nPauseWhenAway=0\nCheckForUpdate=-1\n")
         environment = dict(os.environ)
         environment.update(

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -97,9 +98,11 @@ TEST_F(ThemeTest, TheStoredNumberNamesTheThemeAndAnyOtherIsLight) {
     const struct {
         const char* text;
         Theme theme;
-    } kCases[] = {{"0", Theme::Light},         {"1", Theme::Dark},   {"2", Theme::FollowDesktop},
-                  {"2 desktop", Theme::FollowDesktop}, {"3", Theme::Light},  {"-1", Theme::Light},
-                  {"1.5", Theme::Light},       {"abc", Theme::Light}, {"", Theme::Light}};
+    } kCases[] = {{"0", Theme::Light},         {"1", Theme::Dark},
+                  {"2", Theme::FollowDesktop}, {"2 desktop", Theme::FollowDesktop},
+                  {"3", Theme::Light},         {"-1", Theme::Light},
+                  {"1.5", Theme::Light},       {"abc", Theme::Light},
+                  {"", Theme::Light}};
     for (const auto& [text, theme] : kCases) {
         StoreTheme(text);
         EXPECT_EQ(LoadTheme(), theme) << '"' << text << '"';
@@ -163,8 +166,8 @@ protected:
     void Check(int32_t ink, int32_t background, const std::string& what) {
         seen.insert(background);
         const double ratio = Contrast(ToQColor(ink), ToQColor(background));
-        EXPECT_GE(ratio, 4.5) << what << ": ink " << Hex(ink) << " on " << Hex(background)
-                              << " is " << ratio << ":1";
+        EXPECT_GE(ratio, 4.5) << what << ": ink " << Hex(ink) << " on " << Hex(background) << " is "
+                              << ratio << ":1";
     }
 
     // Every one of the dark set's eight backgrounds was met.
@@ -241,9 +244,8 @@ TEST_F(DarkContrastTest, EveryTriangleInkReadsOnEveryBackground) {
                     const int32_t ink =
                         content == Content::Notes ? pair.NoteInk() : pair.NumberInk(location);
                     Check(ink, pair.ShownColor(location),
-                          std::string(Name(content)) + " in triangle " +
-                              std::to_string(location) + " on colour " +
-                              std::to_string(static_cast<int>(colour)) +
+                          std::string(Name(content)) + " in triangle " + std::to_string(location) +
+                              " on colour " + std::to_string(static_cast<int>(colour)) +
                               (shaded ? " shaded" : ""));
                 }
             }
@@ -251,9 +253,9 @@ TEST_F(DarkContrastTest, EveryTriangleInkReadsOnEveryBackground) {
     }
     // Triangles have no diagonal colours; every other background was met.
     const CellColors dark = DarkCellColors();
-    for (const int32_t color : {dark.nColorBackground, dark.nColorCellHint, dark.nColorError,
-                                dark.nColorHighBackground, dark.nColorHighCellHint,
-                                dark.nColorHighError}) {
+    for (const int32_t color :
+         {dark.nColorBackground, dark.nColorCellHint, dark.nColorError, dark.nColorHighBackground,
+          dark.nColorHighCellHint, dark.nColorHighError}) {
         EXPECT_EQ(seen.count(color), 1u) << "no triangle showed " << Hex(color);
     }
 }
@@ -411,6 +413,23 @@ TEST_F(LookTest, FollowingTheDesktopTurnsTheLookWhenTheDesktopPaletteChanges) {
     QApplication::setPalette(QPalette());
     QCoreApplication::processEvents();
     EXPECT_FALSE(session.colors.bDark);
+}
+
+// Not a check: with TESSALY_SCREENSHOT_DIR set, saves the Colours tab in the dark look, with the
+// theme "Dark" chosen, as settings-colours-dark.png there.
+TEST_F(LookTest, Screenshot) {
+    const char* folder = std::getenv("TESSALY_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "TESSALY_SCREENSHOT_DIR is not set";
+    StoreTheme("1");
+    CellColors colors;
+    ReadColorSettings(colors);
+    ApplyApplicationLook(colors.bDark);
+    Settings_frm window(nullptr, colors);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.DisplayTab(Settings_frm::kColoursTab);
+    QTest::qWait(50);
+    EXPECT_TRUE(window.grab().save(QString::fromLocal8Bit(folder) + "/settings-colours-dark.png"));
 }
 
 }  // namespace

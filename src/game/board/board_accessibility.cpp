@@ -37,7 +37,8 @@ void MarkColors(Shown& shown, const CellColors& colors, int32_t backColor, bool 
 QString ContentText(const Shown& shown) {
     QString content;
     if (shown.numberVisible) {
-        content = shown.given ? BoardAccessibility::tr("%1, given").arg(shown.number) : shown.number;
+        content =
+            shown.given ? BoardAccessibility::tr("%1, given").arg(shown.number) : shown.number;
     } else if (!shown.notes.isEmpty()) {
         content = BoardAccessibility::tr("empty, notes %1").arg(shown.notes.join(QLatin1Char(' ')));
     } else {
@@ -85,9 +86,7 @@ public:
 
     bool isValid() const override { return !pair_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return pair_ ? pair_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return pair_ ? pair_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(pair_.data());
     }
@@ -133,7 +132,8 @@ public:
         : QAccessibleWidget(pair, QAccessible::Grouping) {
         for (const int location : {kUpperRight, kLowerLeft}) {
             auto* triangle = new TriangleAccessible(pair, location);
-            children_[TriangleChildIndex(location)] = QAccessible::registerAccessibleInterface(triangle);
+            children_[TriangleChildIndex(location)] =
+                QAccessible::registerAccessibleInterface(triangle);
         }
     }
     ~TrianglePairAccessible() override {
@@ -240,7 +240,8 @@ void BoardAnnouncer::TellNameIfChanged(QObject& control, int index, int location
     told.name = name;
     if (!changed) return;
     QAccessibleEvent event(&control, QAccessible::NameChanged);
-    if (qobject_cast<sdTriangle*>(&control) != nullptr) event.setChild(TriangleChildIndex(location));
+    if (qobject_cast<sdTriangle*>(&control) != nullptr)
+        event.setChild(TriangleChildIndex(location));
     QAccessible::updateAccessibility(&event);
 }
 

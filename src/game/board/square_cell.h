@@ -138,7 +138,7 @@ private:
     bool m_bNumberVisible = false;
     QString m_sNumberText;
     NumberInkKind m_inkKind = NumberInkKind::Typed;  // until the first SetSolution
-    std::array<bool, 16> m_bNoteVisible{};  // 1..15; element 0 unused
+    std::array<bool, 16> m_bNoteVisible{};           // 1..15; element 0 unused
     int32_t m_nPaintedColor = 0;
     bool m_bHighlightVisible = false;
     int32_t m_nHighlightColor = 0;

@@ -504,8 +504,8 @@ void sdTriangle::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     for (int line = kDiagonal; line <= kTop; ++line) {
         const int width = LineWidth(line == kDiagonal && m_bDiagonalBold ? 4 : 1, m_dZoom);
-        painter.setPen(QPen(ToQColor(LineInkColor(session_.colors)), width, Qt::SolidLine,
-                            Qt::FlatCap));
+        painter.setPen(
+            QPen(ToQColor(LineInkColor(session_.colors)), width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(lines[line]);
     }
 

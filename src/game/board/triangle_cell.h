@@ -140,7 +140,7 @@ private:
         bool bNumberVisible = false;
         QString sNumberText;
         NumberInkKind inkKind = NumberInkKind::Typed;  // until the first SetSolution
-        std::array<bool, 16> bNoteVisible{};  // 1..15
+        std::array<bool, 16> bNoteVisible{};           // 1..15
         int32_t nPaintedColor = 0;
         bool bRepeated = false;
         bool bMatching = false;

@@ -9,16 +9,16 @@ namespace tessaly {
 namespace {
 
 // The dark set, 0x00BBGGRR: near-black cells, a lighter grey where shaded, deep green hints,
-// deep red errors, a blue-grey for the Sudoku-X diagonals, each shaded version a step lighter.
+// deep red errors, deep indigo for the Sudoku-X diagonals, each shaded version a step lighter.
 // Every ink of the dark look reads on each of them at a contrast of 4.5:1 or more.
 constexpr int32_t kDarkBackground = 0x221F1E;
 constexpr int32_t kDarkCellHint = 0x284A1D;
 constexpr int32_t kDarkError = 0x1F1F5C;
-constexpr int32_t kDarkSudokuX = 0x463A3A;
-constexpr int32_t kDarkHighBackground = 0x3C3633;
+constexpr int32_t kDarkSudokuX = 0x4A2A2E;
+constexpr int32_t kDarkHighBackground = 0x413A37;
 constexpr int32_t kDarkHighCellHint = 0x305A23;
 constexpr int32_t kDarkHighError = 0x2A2977;
-constexpr int32_t kDarkHighSudokuX = 0x584A4A;
+constexpr int32_t kDarkHighSudokuX = 0x633A3F;
 constexpr int32_t kDarkCellHighlight = 0x2E9AFF;  // orange, as the light look's
 
 }  // namespace

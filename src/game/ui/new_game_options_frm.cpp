@@ -15,11 +15,11 @@
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
 #include "game/ui/game_windows.h"
-#include "game/widgets/accessible_controls.h"
-#include "game/widgets/key_button.h"
 #include "game/ui/new_puzzle.h"
+#include "game/widgets/accessible_controls.h"
 #include "game/widgets/combo_items.h"
 #include "game/widgets/controls.h"
+#include "game/widgets/key_button.h"
 #include "game/widgets/window_style.h"
 
 namespace tessaly {

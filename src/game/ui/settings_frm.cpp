@@ -38,9 +38,8 @@ constexpr ListChoice kUpdateChoices[] = {
 constexpr int kNever = -1;
 
 // "Theme".
-constexpr ListChoice kThemeChoices[] = {{QT_TR_NOOP("Light"), 0},
-                                          {QT_TR_NOOP("Dark"), 1},
-                                          {QT_TR_NOOP("Follow the desktop"), 2}};
+constexpr ListChoice kThemeChoices[] = {
+    {QT_TR_NOOP("Light"), 0}, {QT_TR_NOOP("Dark"), 1}, {QT_TR_NOOP("Follow the desktop"), 2}};
 constexpr int kLight = 0;
 
 // The window is one row of the Colours tab taller than the 5040 by 4880 twips it was made for,
@@ -298,11 +297,12 @@ void Settings_frm::CreateButtons() {
         connect(picture, &QPushButton::clicked, this, handler, Qt::DirectConnection);
         return picture;
     };
-    imgCancel =
-        button(tr("Cancel"), TwipsRect(120, kButtonsTop, 1200, 540), &Settings_frm::imgCancel_Click);
+    imgCancel = button(tr("Cancel"), TwipsRect(120, kButtonsTop, 1200, 540),
+                       &Settings_frm::imgCancel_Click);
     imgReset = button(tr("Reset to Default"), TwipsRect(1440, kButtonsTop, 2160, 540),
                       &Settings_frm::imgReset_Click);
-    imgOk = button(tr("Apply"), TwipsRect(3720, kButtonsTop, 1200, 540), &Settings_frm::imgOk_Click);
+    imgOk =
+        button(tr("Apply"), TwipsRect(3720, kButtonsTop, 1200, 540), &Settings_frm::imgOk_Click);
 }
 
 void Settings_frm::BindCheckBox(const settings::Key& key, int32_t tab, QCheckBox* box) {
@@ -331,8 +331,7 @@ void Settings_frm::BindSwatch(const settings::Key& key, ColorSwatch* swatch) {
          [swatch] { return QString::number(swatch->Color()); }});
 }
 
-void Settings_frm::BindList(const settings::Key& key, int32_t tab, QComboBox* list,
-                            int fallback) {
+void Settings_frm::BindList(const settings::Key& key, int32_t tab, QComboBox* list, int fallback) {
     bindings_.push_back({key, tab,
                          [list, fallback](const QString& text) {
                              // A number that matches no entry leaves the fallback selected.
