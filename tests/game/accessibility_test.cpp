@@ -295,6 +295,28 @@ TEST_F(FocusTest, TheNewGameChoiceTheKeyboardIsOnIsTheFocus) {
     EXPECT_TRUE(choose.WhatsThisWindow()->isVisible());
 }
 
+TEST_F(EveryWindowTest, ATypedInPuzzleGoesIntoPlayByTheKeyboardAlone) {
+    // A 4x4 Sudoku with one solution, typed row by row with the arrow keys and the numbers.
+    const char* const kRows[] = {"43..", "12..", "2134", "3..2"};
+    StartManualEntry(PuzzleType::Sudoku, 4);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            if (kRows[r][c] != '.') Type(kRows[r][c]);
+            if (c < 3) Key(Qt::Key_Right);
+        }
+        for (int c = 0; c < 3; ++c)
+            Key(Qt::Key_Left);
+        Key(Qt::Key_Down);
+    }
+    auto rated = test::AnswerNextMessageBox(QMessageBox::Ok);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(rated->shown);
+    EXPECT_EQ(rated->text, "This puzzle has been rated by the Tessaly solver as 'Easy'");
+    EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solve);
+    EXPECT_TRUE(Cell(4, 4).IsStartingNumber());
+    EXPECT_EQ(Cell(1, 3).Solution(), 2);
+}
+
 TEST_F(EveryWindowTest, ASwatchIsReachedByTabAndSpaceOpensTheColourDialog) {
     Settings_frm settings(nullptr, session.colors);
     settings.show();

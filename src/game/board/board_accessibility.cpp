@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <array>
+#include <functional>
+
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
 #include "game/widgets/accessible_controls.h"
@@ -137,8 +140,12 @@ public:
         }
     }
     ~TrianglePairAccessible() override {
-        for (const QAccessible::Id id : children_)
-            QAccessible::deleteAccessibleInterface(id);
+        // The cache may have let the triangles go already when the program ends.
+        for (const QAccessible::Id id : children_) {
+            if (QAccessible::accessibleInterface(id) != nullptr) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
     }
     TrianglePairAccessible(const TrianglePairAccessible&) = delete;
     TrianglePairAccessible& operator=(const TrianglePairAccessible&) = delete;

@@ -295,6 +295,13 @@ bool Main_frm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Main_frm::keyPressEvent(QKeyEvent* event) {
+    // Return puts a typed-in puzzle into play as the "Solve" picture does: the keyboard alone
+    // reaches every command.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !imgReadyToSolve->isHidden()) {
+        imgReadyToSolve_Click();
+        return;
+    }
     Form_KeyDown(event->key());
     if (!event->text().isEmpty()) Form_KeyPress(event->text().front());
 }
