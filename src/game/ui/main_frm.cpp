@@ -33,6 +33,7 @@
 #include "game/ui/settings_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
+#include "game/ui/puzzle_book_frm.h"
 #include "game/widgets/accessible_controls.h"
 
 namespace tessaly {
@@ -220,6 +221,7 @@ void Main_frm::CreateMenus() {
     mnuSave = item(mnuFile, tr("&Save this game..."));
     mnuFile->addSeparator();
     mnuPrint = item(mnuFile, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuPrintBook = item(mnuFile, tr("Print &Puzzle Book..."));
     mnuFile->addSeparator();
     mnuExit = item(mnuFile, tr("&Exit"));
 
@@ -248,6 +250,7 @@ void Main_frm::CreateMenus() {
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
     on(mnuSettings, &Main_frm::mnuSettings_Click);
     on(mnuPrint, &Main_frm::mnuPrint_Click);
+    on(mnuPrintBook, &Main_frm::mnuPrintBook_Click);
     on(mnuOpen, &Main_frm::mnuOpen_Click);
     on(mnuSave, &Main_frm::mnuSave_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
@@ -367,6 +370,10 @@ void Main_frm::mnuSettings_Click() {
 
 void Main_frm::mnuPrint_Click() {
     PrintBoard(*this);
+}
+
+void Main_frm::mnuPrintBook_Click() {
+    RunWindowCommand([this] { ShowPuzzleBook(this); });
 }
 
 void Main_frm::mnuOpen_Click() {

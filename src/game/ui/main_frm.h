@@ -121,6 +121,7 @@ public:
     void mnuHallOfFame_Click();
     void mnuSettings_Click();
     void mnuPrint_Click();
+    void mnuPrintBook_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuExit_Click();
@@ -183,6 +184,7 @@ public:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuPrintBook = nullptr;  // every mode but "Manual" and "Print"
     QAction* mnuExit = nullptr;
     QMenu* mnuPuzzle = nullptr;
     QAction* mnuUndo = nullptr;

@@ -60,7 +60,7 @@ void Main_frm::BuildBoard() {
                 cell->hide();
                 cell->SetCurrentNumber(CurrentNumber());
                 cell->SetMaxNumber(MaxNumber());
-                if (type == PuzzleType::SudokuX && (r == c || c == n - r + 1)) {
+                if (type == PuzzleType::SudokuX && OnLongDiagonal(n, r, c)) {
                     cell->SetPartOfSudokuX(true);
                 }
                 connect(cell, &sdCell::HighlightCell, this, &Main_frm::ceCell_HighlightCell,

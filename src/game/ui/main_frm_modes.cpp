@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/board/shading.h"
+#include "game/core/engine_texts.h"
 
 namespace tessaly {
 
@@ -26,6 +27,7 @@ struct ModeLayout {
     std::optional<bool> helpItems{};     // the help items enabled
     std::optional<bool> save{};          // mnuSave enabled
     std::optional<bool> open{};          // mnuOpen enabled
+    std::optional<bool> printBook{};     // mnuPrintBook enabled
     NumberButtons numberButtons = NumberButtons::Unchanged;
     std::optional<bool> progress{};      // pbProgress shown
     std::optional<bool> status{};        // sbStatus shown
@@ -49,6 +51,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = false,
                     .save = false,
                     .open = true,
+                    .printBook = false,
                     .numberButtons = NB::UpToN,
                     .progress = false,
                     .status = true,
@@ -66,6 +69,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = true,
                     .save = true,
                     .open = true,
+                    .printBook = true,
                     .numberButtons = NB::UpToN,
                     .progress = false,
                     .status = true,
@@ -83,6 +87,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = true,
                     .save = true,
                     .open = true,
+                    .printBook = true,
                     .numberButtons = NB::UpToN,
                     .progress = false,
                     .status = true,
@@ -91,13 +96,18 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .time = true,
                     .pause = true};
         case ScreenMode::Solved:
-            return {
-                .save = true, .open = true, .clockRunning = false, .cells = true, .pause = false};
+            return {.save = true,
+                    .open = true,
+                    .printBook = true,
+                    .clockRunning = false,
+                    .cells = true,
+                    .pause = false};
         case ScreenMode::Print:
             return {.readyToSolve = false,
                     .helpItems = false,
                     .save = false,
                     .open = false,
+                    .printBook = false,
                     .numberButtons = NB::AllHidden,
                     .progress = false,
                     .status = false,
@@ -112,6 +122,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = false,
                     .save = false,
                     .open = true,
+                    .printBook = true,
                     .numberButtons = NB::AllHidden,
                     .progress = false,
                     .status = true,
@@ -151,6 +162,7 @@ void Main_frm::ApplyMode(ScreenMode mode) {
     }
     if (layout.save) mnuSave->setEnabled(*layout.save);
     if (layout.open) mnuOpen->setEnabled(*layout.open);
+    if (layout.printBook) mnuPrintBook->setEnabled(*layout.printBook);
     if (layout.numberButtons != NumberButtons::Unchanged) {
         const int n = session.game.layout.nMaxNumber;
         for (const auto& [number, button] : lblCurrentNum) {
@@ -193,7 +205,7 @@ void Main_frm::SetScreenMode(ScreenMode mode) {
         ApplyMode(mode);
         session.play.sResumeMode = mode;
     }
-    shpBackground->setText(mode == ScreenMode::Pause ? kPauseText : QString());
+    shpBackground->setText(mode == ScreenMode::Pause ? PauseText() : QString());
     ComfortsAfterMode(mode);
 }
 
@@ -241,9 +253,7 @@ void Main_frm::SetBusyPointer(bool busy) {
 
 ProgressReporter Main_frm::Progress() {
     ProgressReporter reporter;
-    reporter.SetStatusText = [this](std::string_view text) {
-        SetStatusText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    };
+    reporter.SetStatusText = [this](std::string_view text) { SetStatusText(EngineText(text)); };
     reporter.ShowProgress = [this](bool visible) { ShowProgress(visible); };
     reporter.SetProgressValue = [this](int32_t value) { SetProgressValue(value); };
     reporter.SetBusyPointer = [this](bool busy) { SetBusyPointer(busy); };

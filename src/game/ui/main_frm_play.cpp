@@ -116,8 +116,8 @@ void Main_frm::Completion() {
     // otherwise offer the same time (or a time the player did not earn) to the hall of fame.
     if (session.play.sResumeMode == ScreenMode::Solved) return;
     SetScreenMode(ScreenMode::Solved);  // the clock stops before the message shows
-    Inform(this, tr("You solved the puzzle!") + QStringLiteral("\n\n") + tr("Your time is ") +
-                     TimeOfDayText(session.play.dElapsedTime));
+    Inform(this, tr("You solved the puzzle!") + QStringLiteral("\n\n") +
+                     tr("Your time is %1").arg(TimeOfDayText(session.play.dElapsedTime)));
     const HallOfFameKeys keys = HallOfFameKeysOf(session.game);
     RecordTime(this, keys.PuzzleType, keys.Difficulty, keys.GridLayout, session.play.dElapsedTime);
 }

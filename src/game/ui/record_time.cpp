@@ -17,20 +17,21 @@ namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("RecordTime", text);
-}
+// The texts of these messages, under their own translation context.
+struct NewRecordTime {
+    Q_DECLARE_TR_FUNCTIONS(NewRecordTime)
+};
 
 void ReportNotSaved(QWidget* owner, const HallOfFameError& error) {
-    Inform(owner,
-           Translate("Your time could not be saved in the hall of fame: %1.").arg(error.Reason()));
+    Inform(owner, NewRecordTime::tr("Your time could not be saved in the hall of fame: %1.")
+                      .arg(error.Reason()));
 }
 
 // The name typed into the box; Cancel gives the empty text, which is stored as a blank name.
 QString AskName(QWidget* owner) {
     return QInputDialog::getText(
-        owner, Translate("Enter your name"),
-        Translate("You have made it into the hall of fame. Please enter your name."));
+        owner, NewRecordTime::tr("Enter your name"),
+        NewRecordTime::tr("You have made it into the hall of fame. Please enter your name."));
 }
 
 }  // namespace

@@ -34,12 +34,18 @@ struct ListChoice {
 };
 // "CheckForUpdate".
 constexpr ListChoice kUpdateChoices[] = {
-    {"Never", -1}, {"Every time", 0}, {"Daily", 1}, {"Weekly", 2}, {"Monthly", 3}};
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Never"), -1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Every time"), 0},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Daily"), 1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Weekly"), 2},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Monthly"), 3}};
 constexpr int kNever = -1;
 
 // "Theme".
 constexpr ListChoice kThemeChoices[] = {
-    {QT_TR_NOOP("Light"), 0}, {QT_TR_NOOP("Dark"), 1}, {QT_TR_NOOP("Follow the desktop"), 2}};
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Light"), 0},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Dark"), 1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Follow the desktop"), 2}};
 constexpr int kLight = 0;
 
 // The window is one row of the Colours tab taller than the 5040 by 4880 twips it was made for,
