@@ -28,6 +28,7 @@
 #include "game/ui/help_frm.h"
 #include "game/ui/new_game_frm.h"
 #include "game/ui/new_game_options_frm.h"
+#include "game/ui/puzzle_book_frm.h"
 #include "game/ui/settings_frm.h"
 #include "game/ui/whats_this_frm.h"
 #include "tests/game/modal_support.h"
@@ -132,6 +133,7 @@ bool NeedsName(QAccessible::Role role) {
         case QAccessible::PageTab:
         case QAccessible::MenuItem:
         case QAccessible::Grouping:
+        case QAccessible::SpinBox:
             return true;
         default:
             return false;
@@ -186,6 +188,8 @@ TEST_F(EveryWindowTest, EveryControlOfEveryWindowHasANameAndARole) {
 
     Settings_frm settings(nullptr, session.colors);
     ExpectEveryControlNamed(settings, "the Settings window");
+    PuzzleBook_frm book(nullptr);
+    ExpectEveryControlNamed(book, "the puzzle book window");
 
     auto helpSeen = test::OnNextModal<QDialog>([](QDialog& help) {
         ExpectEveryControlNamed(help, "the Help window");
