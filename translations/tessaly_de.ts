@@ -599,6 +599,38 @@
         <source>&amp;Normal Size</source>
         <translation>&amp;Normale Größe</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spiel läuft</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Kein Rätsel</translation>
+    </message>
+    <message>
+        <source>Typing in a puzzle</source>
+        <translation>Rätsel wird eingegeben</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Wird gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::NewGameOptions_frm</name>
@@ -700,6 +732,22 @@
     <message>
         <source>Continue the last game</source>
         <translation>Letztes Spiel fortsetzen</translation>
+    </message>
+    <message>
+        <source>What&apos;s this? %1</source>
+        <translation>Was ist das? %1</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
     </message>
 </context>
 <context>
@@ -844,6 +892,30 @@
         <source>Pause when the window is left</source>
         <translation>Pausieren, wenn das Fenster verlassen wird</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>%1, normal</source>
+        <translation>%1, normal</translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation>%1, markiert</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::Update_frm</name>
@@ -921,6 +993,45 @@
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>%1, given</source>
+        <translation>%1, vorgegeben</translation>
+    </message>
+    <message>
+        <source>empty, notes %1</source>
+        <translation>leer, Notizen %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, error</source>
+        <translation>%1, Fehler</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, Tipp</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, upper triangle, %2</source>
+        <translation>%1, oberes Dreieck, %2</translation>
+    </message>
+    <message>
+        <source>%1, lower triangle, %2</source>
+        <translation>%1, unteres Dreieck, %2</translation>
     </message>
 </context>
 </TS>

@@ -599,6 +599,38 @@
         <source>&amp;Normal Size</source>
         <translation>Tamaño &amp;normal</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Jugando</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Ningún puzle</translation>
+    </message>
+    <message>
+        <source>Typing in a puzzle</source>
+        <translation>Introduciendo un puzle</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::NewGameOptions_frm</name>
@@ -700,6 +732,22 @@
     <message>
         <source>Continue the last game</source>
         <translation>Continuar la última partida</translation>
+    </message>
+    <message>
+        <source>What&apos;s this? %1</source>
+        <translation>¿Qué es esto? %1</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
     </message>
 </context>
 <context>
@@ -844,6 +892,30 @@
         <source>Pause when the window is left</source>
         <translation>Pausar al salir de la ventana</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>%1, normal</source>
+        <translation>%1, normal</translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation>%1, resaltado</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::Update_frm</name>
@@ -921,6 +993,45 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>%1, given</source>
+        <translation>%1, dado</translation>
+    </message>
+    <message>
+        <source>empty, notes %1</source>
+        <translation>vacía, notas %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1, error</source>
+        <translation>%1, error</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, pista</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, upper triangle, %2</source>
+        <translation>%1, triángulo superior, %2</translation>
+    </message>
+    <message>
+        <source>%1, lower triangle, %2</source>
+        <translation>%1, triángulo inferior, %2</translation>
     </message>
 </context>
 </TS>

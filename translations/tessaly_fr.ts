@@ -599,6 +599,38 @@
         <source>&amp;Normal Size</source>
         <translation>&amp;Taille normale</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Partie en cours</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Aucune grille</translation>
+    </message>
+    <message>
+        <source>Typing in a puzzle</source>
+        <translation>Saisie d&apos;une grille</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolue</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::NewGameOptions_frm</name>
@@ -700,6 +732,22 @@
     <message>
         <source>Continue the last game</source>
         <translation>Reprendre la dernière partie</translation>
+    </message>
+    <message>
+        <source>What&apos;s this? %1</source>
+        <translation>Qu&apos;est-ce que c&apos;est&#xa0;? %1</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
     </message>
 </context>
 <context>
@@ -844,6 +892,30 @@
         <source>Pause when the window is left</source>
         <translation>Pause quand on quitte la fenêtre</translation>
     </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>%1, normal</source>
+        <translation>%1, normal</translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation>%1, surligné</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::Update_frm</name>
@@ -921,6 +993,45 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>%1, given</source>
+        <translation>%1, donné</translation>
+    </message>
+    <message>
+        <source>empty, notes %1</source>
+        <translation>vide, notes %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, error</source>
+        <translation>%1, erreur</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, indice</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, upper triangle, %2</source>
+        <translation>%1, triangle supérieur, %2</translation>
+    </message>
+    <message>
+        <source>%1, lower triangle, %2</source>
+        <translation>%1, triangle inférieur, %2</translation>
     </message>
 </context>
 </TS>

@@ -306,7 +306,7 @@ TEST_F(NoteGridWindowTest, TheSwitchReachesEveryCellAndTheMatchingNumberIsMarked
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 if (place.contains(QPointF(x + 0.5, y + 0.5)) &&
-                    image.pixelColor(x, y) == ToQColor(kMatchingRing)) {
+                    image.pixelColor(x, y) == ToQColor(MatchingRingColor(CellColors{}))) {
                     ++count;
                 }
             }

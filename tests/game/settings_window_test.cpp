@@ -70,6 +70,7 @@ const std::vector<const char*> kWindowKeys = {"TimePenalties",
                                               "ColorHighError",
                                               "ColorHighSudokuX",
                                               "ColorCellHighlight",
+                                              "Theme",
                                               "CheckForUpdate"};
 
 // Replaces a box's text the way a player does: select all, type.
@@ -187,7 +188,8 @@ TEST_F(SettingsWindowTest, FreshStoreShowsTheValuesInForceOnTheFirstTab) {
 
 TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
     EXPECT_EQ(window->windowTitle(), "Settings");
-    // One penalty row (480 twips) taller than designed, for Explain a Step.
+    // One row taller than designed (4880 twips): the penalty row of Explain a Step, and on the
+    // Colours tab the Theme choice, which is a little lower.
     EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880 + 480)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
@@ -335,7 +337,7 @@ TEST_F(SettingsWindowTest, ApplyWritesEveryKeyAndReadsTheColoursAgain) {
     const std::vector<QString> expected = {
         "0",     "30",       "0",       "500",   "500",     "-12.75",
         "25",    "0",        "16777215", "65280", "255",    "9474192",
-        QString::number(0x123456), "49152", "192", "8421504", "33023", "0"};
+        QString::number(0x123456), "49152", "192", "8421504", "33023", "0", "0"};
     std::vector<QString> stored;
     for (const char* key : kWindowKeys)
         stored.push_back(Stored(key));

@@ -162,7 +162,7 @@ NoteGrid TriangleNoteGrid(int maxNumber, int location, QSizeF area, double margi
 }
 
 void PaintNoteGrid(QPainter& painter, const NoteGrid& grid, const std::array<bool, 16>& visible,
-                   int matching) {
+                   int matching, const CellColors& colors) {
     if (grid.fontPixels == 0) return;
     painter.save();
     const QFont face = NoteFace(grid.fontPixels);
@@ -177,12 +177,13 @@ void PaintNoteGrid(QPainter& painter, const NoteGrid& grid, const std::array<boo
         if (n == matching) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(ToQColor(kMatchingRing));
+            painter.setBrush(ToQColor(MatchingRingColor(colors)));
             const double round = grid.place[n].height() / 4;
             painter.drawRoundedRect(grid.place[n], round, round);
-            painter.setPen(Qt::white);
+            // White on the deep violet, black on the dark look's light violet.
+            painter.setPen(colors.bDark ? Qt::black : Qt::white);
         } else {
-            painter.setPen(Qt::black);
+            painter.setPen(ToQColor(NoteInkColor(colors)));
         }
         painter.drawText(origin, symbol);
     }

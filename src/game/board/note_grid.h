@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "game/board/cell_colors.h"
+
 class QPainter;
 
 namespace tessaly {
@@ -39,9 +41,10 @@ struct NoteGrid {
 [[nodiscard]] NoteGrid TriangleNoteGrid(int maxNumber, int location, QSizeF area, double margin,
                                         QSizeF inkPerPixel, double largestPixels);
 
-// Draws the visible notes (visible[n] for n = 1..15) at their places in the notes' face; the note
-// of `matching` (0 for none) in white on its place filled with the matching-numbers colour.
+// Draws the visible notes (visible[n] for n = 1..15) at their places in the notes' face and ink of
+// the look in `colors`; the note of `matching` (0 for none) stands out on its place filled with
+// the matching-numbers colour.
 void PaintNoteGrid(QPainter& painter, const NoteGrid& grid, const std::array<bool, 16>& visible,
-                   int matching);
+                   int matching, const CellColors& colors);
 
 }  // namespace tessaly

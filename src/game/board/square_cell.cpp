@@ -11,15 +11,12 @@
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
-#include "game/core/settings_store.h"
 #include "game/core/twips.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr int32_t kInkGiven = 0x000000;   // black
-constexpr int32_t kInkPlayer = 0xFF0000;  // blue
 constexpr double kNumberPoints = 20.25;
 
 // Note label n sits in a grid of five columns and three rows: 1-5, 6-A, B-F.
@@ -33,7 +30,7 @@ sdCell::sdCell(const GameSession& session, int index, QWidget* parent)
     : QWidget(parent), session_(session), m_nIndex(index) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_nHighlightColor = LoadInt32(settings::kSettings, settings::kColorCellHighlight);
+    m_nHighlightColor = CursorFrameColor(session_.colors);
     SetBackground(session_.colors.nColorBackground);
 }
 
@@ -104,7 +101,7 @@ void sdCell::SetSolution(int16_t nNumber, bool bIsStartingNumber) {
     SetBackground(session_.colors.nColorBackground);
     ClearNoteFlagsAndLabels();
     m_sNumberText = SymbolText(nNumber);
-    m_nNumberInk = bIsStartingNumber ? kInkGiven : kInkPlayer;
+    m_inkKind = bIsStartingNumber ? NumberInkKind::Given : NumberInkKind::Player;
     m_bNumberVisible = bIsStartingNumber;
     m_bHighlightVisible = false;
     update();
@@ -301,6 +298,11 @@ void sdCell::SetStepMarks(const StepMark& mark) {
     update();
 }
 
+void sdCell::FollowColors(const CellColors& before) {
+    m_nHighlightColor = CursorFrameColor(session_.colors);
+    SetBackground(SameMeaning(before, session_.colors, m_nBackColor, m_bIsPartOfSudokuX));
+}
+
 int32_t sdCell::ShownColor() const {
     if (!m_bRepeated) return m_nPaintedColor;
     return m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
@@ -352,12 +354,12 @@ void sdCell::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     if (m_bNotesInGrid) {
-        PaintNoteGrid(painter, NoteGridNow(), m_bNoteVisible, m_nMatchingNote);
+        PaintNoteGrid(painter, NoteGridNow(), m_bNoteVisible, m_nMatchingNote, session_.colors);
     } else {
         QFont noteFont(QStringLiteral("Arial"));
         noteFont.setPixelSize(PointsToPixels(8.25, m_dZoom));
         painter.setFont(noteFont);
-        painter.setPen(Qt::black);
+        painter.setPen(ToQColor(NoteInk()));
         for (int n = 1; n <= kMaxNumber; ++n) {
             if (m_bNoteVisible[n])
                 painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
@@ -379,7 +381,7 @@ void sdCell::paintEvent(QPaintEvent*) {
     if (m_bNumberVisible && m_bMatching) {
         // A ring inside the cell's edge: the background keeps the colour rule's meaning.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ToQColor(kMatchingRing), 2));
+        painter.setPen(QPen(ToQColor(MatchingRingColor(session_.colors)), 2));
         painter.setBrush(Qt::NoBrush);
         const int inset = Twips(75);
         painter.drawEllipse(rect().adjusted(inset, inset, -inset, -inset));
@@ -389,7 +391,7 @@ void sdCell::paintEvent(QPaintEvent*) {
         QFont numberFont(QStringLiteral("Arial"));
         numberFont.setPixelSize(PointsToPixels(kNumberPoints, m_dZoom));
         painter.setFont(numberFont);
-        painter.setPen(ToQColor(m_nNumberInk));
+        painter.setPen(ToQColor(NumberInk()));
         painter.drawText(rect(), Qt::AlignCenter, m_sNumberText);
     }
 

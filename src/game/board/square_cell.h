@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_marks.h"
 #include "game/board/note_grid.h"
 #include "game/board/step_marks.h"
@@ -68,7 +69,9 @@ public:
     // What the cell shows, for its own painting and for anyone who checks it.
     [[nodiscard]] bool NumberVisible() const { return m_bNumberVisible; }
     [[nodiscard]] QString NumberText() const { return m_sNumberText; }
-    [[nodiscard]] int32_t NumberInk() const { return m_nNumberInk; }
+    // The inks the number and the notes are painted in, in the look in force.
+    [[nodiscard]] int32_t NumberInk() const { return NumberInkColor(session_.colors, m_inkKind); }
+    [[nodiscard]] int32_t NoteInk() const { return NoteInkColor(session_.colors); }
     [[nodiscard]] bool NoteVisible(int n) const;                      // note label n (1..15) shown
     [[nodiscard]] bool NoteFlag(int n) const;                         // note flag n (1..15) set
     [[nodiscard]] int32_t BackColor() const { return m_nBackColor; }  // the unshaded colour
@@ -108,6 +111,10 @@ public:
     // The marks of the step being explained.
     [[nodiscard]] const StepMark& StepMarks() const { return m_StepMark; }
     void SetStepMarks(const StepMark& mark);
+    // The session's colours changed from `before` to another look: the cell keeps what its
+    // colour means (normal, hint, error) in the new colours, and takes the new cursor frame.
+    void FollowColors(const CellColors& before);
+    [[nodiscard]] const CellColors& Colors() const { return session_.colors; }
 
 signals:
     // A number placed with the pen equals the solution.
@@ -146,8 +153,8 @@ private:
 
     bool m_bNumberVisible = false;
     QString m_sNumberText;
-    int32_t m_nNumberInk = 0xC00000;        // dark blue until the first SetSolution
-    std::array<bool, 16> m_bNoteVisible{};  // 1..15; element 0 unused
+    NumberInkKind m_inkKind = NumberInkKind::Typed;  // until the first SetSolution
+    std::array<bool, 16> m_bNoteVisible{};           // 1..15; element 0 unused
     int32_t m_nPaintedColor = 0;
     bool m_bHighlightVisible = false;
     int32_t m_nHighlightColor = 0;

@@ -13,15 +13,12 @@
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
-#include "game/core/settings_store.h"
 #include "game/core/twips.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr int32_t kInkGiven = 0x000000;   // black
-constexpr int32_t kInkPlayer = 0xFF0000;  // blue
 constexpr double kNumberPoints = 14.25;   // bold
 
 // The click area's size in twips; the triangles are its two halves.
@@ -82,7 +79,7 @@ sdTriangle::sdTriangle(const GameSession& session, int index, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     PaintTriangle(kUpperRight, session_.colors.nColorBackground);
     PaintTriangle(kLowerLeft, session_.colors.nColorBackground);
-    m_nHighlightColor = LoadInt32(settings::kSettings, settings::kColorCellHighlight);
+    m_nHighlightColor = CursorFrameColor(session_.colors);
 }
 
 QRect sdTriangle::ClickArea(double zoom) {
@@ -197,7 +194,7 @@ void sdTriangle::SetSolution(int iLocation, int16_t nNumber, bool bIsStartingNum
     At(kUpperRight).m_bNotes.fill(false);
     HideNoteLabels(iLocation);
     t.sNumberText = SymbolText(nNumber);
-    t.nNumberInk = bIsStartingNumber ? kInkGiven : kInkPlayer;
+    t.inkKind = bIsStartingNumber ? NumberInkKind::Given : NumberInkKind::Player;
     t.bNumberVisible = bIsStartingNumber;
     SetHighlightVisible(iLocation, false);
 }
@@ -404,7 +401,7 @@ QString sdTriangle::NumberText(int iLocation) const {
     return At(iLocation).sNumberText;
 }
 int32_t sdTriangle::NumberInk(int iLocation) const {
-    return At(iLocation).nNumberInk;
+    return NumberInkColor(session_.colors, At(iLocation).inkKind);
 }
 bool sdTriangle::NoteVisible(int iLocation, int n) const {
     return n >= 1 && n <= kMaxNumber && At(iLocation).bNoteVisible[n];
@@ -485,6 +482,15 @@ void sdTriangle::SetStepMarks(int iLocation, const StepMark& mark) {
     update();
 }
 
+void sdTriangle::FollowColors(const CellColors& before) {
+    m_nHighlightColor = CursorFrameColor(session_.colors);
+    for (const int location : {kUpperRight, kLowerLeft}) {
+        const Triangle& t = At(location);
+        PaintTriangle(location,
+                      SameMeaning(before, session_.colors, t.m_nBackColor, t.m_bIsPartOfSudokuX));
+    }
+}
+
 int32_t sdTriangle::ShownColor(int iLocation) const {
     const Triangle& t = At(iLocation);
     if (!t.bRepeated) return t.nPaintedColor;
@@ -523,7 +529,7 @@ const NoteGrid& sdTriangle::NoteGridNow(int iLocation) const {
 
 void sdTriangle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), ToQColor(PairSurround(session_.colors)));
 
     const QRect area = ClickArea(m_dZoom);
     const int w = area.width();
@@ -550,7 +556,8 @@ void sdTriangle::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     for (int line = kDiagonal; line <= kTop; ++line) {
         const int width = LineWidth(line == kDiagonal && m_bDiagonalBold ? 4 : 1, m_dZoom);
-        painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(
+            QPen(ToQColor(LineInkColor(session_.colors)), width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(lines[line]);
     }
 
@@ -558,13 +565,13 @@ void sdTriangle::paintEvent(QPaintEvent*) {
     if (m_bNotesInGrid) {
         for (const int location : {kLowerLeft, kUpperRight}) {
             PaintNoteGrid(painter, NoteGridNow(location), At(location).bNoteVisible,
-                          m_nMatchingNote);
+                          m_nMatchingNote, session_.colors);
         }
     } else {
         QFont noteFont(QStringLiteral("Arial"));
         noteFont.setPixelSize(static_cast<int>(std::lround(kNoteHeight * m_dZoom)));
         painter.setFont(noteFont);
-        painter.setPen(Qt::black);
+        painter.setPen(ToQColor(NoteInk()));
         for (const int location : {kLowerLeft, kUpperRight}) {
             const Triangle& t = At(location);
             for (int n = 1; n <= kMaxNumber; ++n) {
@@ -602,13 +609,13 @@ void sdTriangle::paintEvent(QPaintEvent*) {
             // A ring around the number: the triangle keeps the colour rule's meaning.
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(ToQColor(kMatchingRing), 2));
+            painter.setPen(QPen(ToQColor(MatchingRingColor(session_.colors)), 2));
             painter.setBrush(Qt::NoBrush);
             const int radius = metrics.height() / 2 + 1;
             painter.drawEllipse(box.center(), radius, radius);
             painter.restore();
         }
-        painter.setPen(ToQColor(t.nNumberInk));
+        painter.setPen(ToQColor(NumberInk(location)));
         painter.drawText(box, Qt::AlignCenter, t.sNumberText);
     }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_marks.h"
 #include "game/board/note_grid.h"
 #include "game/board/shading.h"
@@ -78,7 +79,9 @@ public:
     // What the pair shows, for its own painting and for anyone who checks it.
     [[nodiscard]] bool NumberVisible(int iLocation) const;
     [[nodiscard]] QString NumberText(int iLocation) const;
+    // The inks a triangle's number and the notes are painted in, in the look in force.
     [[nodiscard]] int32_t NumberInk(int iLocation) const;
+    [[nodiscard]] int32_t NoteInk() const { return NoteInkColor(session_.colors); }
     [[nodiscard]] bool NoteVisible(int iLocation, int n) const;
     [[nodiscard]] bool NoteFlag(int iLocation, int n) const;
     [[nodiscard]] int32_t BackColor(int iLocation) const;
@@ -122,6 +125,10 @@ public:
     // The marks of the step being explained, per triangle.
     [[nodiscard]] const StepMark& StepMarks(int iLocation) const;
     void SetStepMarks(int iLocation, const StepMark& mark);
+    // The session's colours changed from `before` to another look: each triangle keeps what its
+    // colour means (normal, hint, error) in the new colours; the frame and lines follow too.
+    void FollowColors(const CellColors& before);
+    [[nodiscard]] const CellColors& Colors() const { return session_.colors; }
 
 signals:
     void SolvedCell(int index, int iLocation);
@@ -149,8 +156,8 @@ private:
 
         bool bNumberVisible = false;
         QString sNumberText;
-        int32_t nNumberInk = 0xC00000;        // dark blue until the first SetSolution
-        std::array<bool, 16> bNoteVisible{};  // 1..15
+        NumberInkKind inkKind = NumberInkKind::Typed;  // until the first SetSolution
+        std::array<bool, 16> bNoteVisible{};           // 1..15
         int32_t nPaintedColor = 0;
         bool bRepeated = false;
         bool bMatching = false;

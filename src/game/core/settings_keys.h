@@ -26,6 +26,11 @@ inline constexpr Key kColorHighSudokuX{"ColorHighSudokuX", "8421504"};
 // Read by each cell when it is created, for its cursor frame.
 inline constexpr Key kColorCellHighlight{"ColorCellHighlight", "33023"};
 
+// Read by ReadColorSettings: the look of the board and the windows. "0" light, the colour keys
+// above; "1" dark, a dark set of the same meanings in their place (the keys keep their values);
+// "2" light or dark as the desktop is.
+inline constexpr Key kTheme{"Theme", "0"};
+
 // Read by ShadeBlocks.
 inline constexpr Key kShadeCurrentRanges{"ShadeCurrentRanges", "1"};
 

@@ -19,7 +19,10 @@
 #include "game/ui/update_frm.h"
 #include "game/auxiliary/update_schedule.h"
 #include "game/board/board_geometry.h"
+#include "game/board/board_operations.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
+#include "game/core/application_look.h"
 #include "game/core/color_settings.h"
 #include "game/core/play_clock.h"
 #include "game/core/twips.h"
@@ -32,25 +35,17 @@
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
 #include "game/ui/puzzle_book_frm.h"
+#include "game/widgets/accessible_controls.h"
 
 namespace tessaly {
 
 namespace {
-
-constexpr int32_t kBoardBackground = 0x404040;  // dark grey
 
 QFont ArialFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(PointsToPixels(points));
     font.setBold(bold);
     return font;
-}
-
-void SetBackgroundColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 ClickLabel* MakePicture(QWidget* parent, const QPixmap& picture) {
@@ -94,7 +89,7 @@ Main_frm::~Main_frm() {
 
 void Main_frm::CreateControls() {
     client = new QWidget(this);
-    SetBackgroundColor(client, Qt::white);
+    client->setAutoFillBackground(true);
     client->installEventFilter(this);
     setCentralWidget(client);
 
@@ -104,7 +99,7 @@ void Main_frm::CreateControls() {
         button->setText(SymbolText(n));
         button->setFont(buttonFont);
         button->setAlignment(Qt::AlignCenter);
-        SetBackgroundColor(button, Qt::white);
+        button->setAutoFillBackground(true);
         lblCurrentNum.Load(n, button);
         RecordZoomed(button, std::nullopt, nullptr);
         PlaceNumberButton(n, false);
@@ -158,10 +153,7 @@ void Main_frm::CreateControls() {
             Qt::DirectConnection);
 
     shpBackground = new ClickLabel(client);
-    SetBackgroundColor(shpBackground, ToQColor(kBoardBackground));
-    QPalette backgroundText = shpBackground->palette();
-    backgroundText.setColor(QPalette::WindowText, Qt::white);
-    shpBackground->setPalette(backgroundText);
+    shpBackground->setAutoFillBackground(true);
     QFont narrow(QStringLiteral("Arial Narrow"));
     narrow.setPixelSize(PointsToPixels(12));
     shpBackground->setFont(narrow);
@@ -189,6 +181,33 @@ void Main_frm::CreateControls() {
     pbProgress->setRange(0, 100);
     pbProgress->setTextVisible(false);
     pbProgress->hide();
+
+    PaintLook();
+    NameControlsForAssistiveTechnology();
+}
+
+void Main_frm::PaintLook() {
+    // The light look is white paper with black writing whatever the desktop's palette; the dark
+    // one is the application palette's own dark window.
+    const QPalette application = QApplication::palette();
+    const bool dark = session.colors.bDark;
+    QPalette paper;
+    paper.setColor(QPalette::Window, dark ? application.color(QPalette::Window) : Qt::white);
+    paper.setColor(QPalette::WindowText,
+                   dark ? application.color(QPalette::WindowText) : Qt::black);
+    client->setPalette(paper);
+    for (const auto& [n, button] : lblCurrentNum)
+        PlaceNumberButton(n, n == m_nCurrentNumber);
+    QPalette board;
+    board.setColor(QPalette::Window, ToQColor(BoardBackground(session.colors)));
+    board.setColor(QPalette::WindowText, Qt::white);
+    shpBackground->setPalette(board);
+}
+
+void Main_frm::FollowLook(const CellColors& before) {
+    ApplyApplicationLook(session.colors.bDark);
+    if (before.bDark != session.colors.bDark) FollowBoardColors(board, before);
+    PaintLook();
 }
 
 void Main_frm::CreateMenus() {
@@ -259,7 +278,14 @@ void Main_frm::PlaceNumberButton(int n, bool raised) {
     NumberButton* button = lblCurrentNum(n);
     if (button == nullptr) return;
     button->setGeometry(ZoomRect({1455 + 315 * (n - 1), raised ? 80 : 90, 315, 345}));
-    SetBackgroundColor(button, raised ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::white));
+    // The raised button is yellow with black writing in either look; the others are the paper.
+    QPalette palette = client->palette();
+    if (raised) {
+        palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+        palette.setColor(QPalette::WindowText, Qt::black);
+    }
+    button->setPalette(palette);
+    SetAccessibleChecked(*button, raised);
     button->setFrameStyle(raised ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     button->setLineWidth(LineWidth(1, zoom_));
 }
@@ -278,6 +304,13 @@ bool Main_frm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Main_frm::keyPressEvent(QKeyEvent* event) {
+    // Return puts a typed-in puzzle into play as the "Solve" picture does: the keyboard alone
+    // reaches every command.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !imgReadyToSolve->isHidden()) {
+        imgReadyToSolve_Click();
+        return;
+    }
     Form_KeyDown(event->key());
     if (const int note = ShiftedNumberOfKey(*event); note != 0) {
         Form_ShiftedNumber(note);
@@ -343,7 +376,11 @@ void Main_frm::CheckForUpdates() {
 }
 
 void Main_frm::mnuSettings_Click() {
-    RunWindowCommand([this] { ShowSettings(this, session.colors); });
+    RunWindowCommand([this] {
+        const CellColors before = session.colors;
+        ShowSettings(this, session.colors);
+        FollowLook(before);
+    });
     // The switches of the Play tab show on the board at once.
     RefreshComforts();
 }

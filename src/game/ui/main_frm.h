@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/generator/progress.h"
+#include "game/board/board_accessibility.h"
 #include "game/board/board_controls.h"
 #include "game/board/board_geometry.h"
 #include "game/board/control_array.h"
@@ -83,6 +84,11 @@ public:
     // A command that opens another window pauses a running game first; the game stays paused
     // after that window closes.
     void RunWindowCommand(const std::function<void()>& openWindow);
+
+    // The look changed from `before`: the Settings window applied another theme, or the desktop
+    // turned dark or light under "Follow the desktop". The windows' palette, the board and this
+    // window's own colours follow at once.
+    void FollowLook(const CellColors& before);
 
     // The first showing of the window: "NoPuzzle", current number 1, shown, centred.
     void ShowForFirstTime();
@@ -230,6 +236,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // A puzzle in play and not solved is kept for the next start.
     void closeEvent(QCloseEvent* event) override;
 
@@ -238,6 +245,8 @@ private:
     void CreateMenus();
     void PlaceProgressBar();
     void PlaceNumberButton(int n, bool raised);
+    // The client area, the number buttons and the board's background in the look in force.
+    void PaintLook();
     void ApplyMode(ScreenMode mode);
     // Pen (bPen) or pencil entry of the current number on the cursor cell, kept as a move.
     void EnterOnCurrentCell(bool bPen);
@@ -270,6 +279,12 @@ private:
     void ApplyShownStep();
     void CloseExplanation();
     void CloseExplanationIfBoardChanged();
+    // Assistive technology (main_frm_access.cpp): the roles and names of the controls; the tool,
+    // the pause and the mode; the cells whose content changed and the cursor's moves.
+    void NameControlsForAssistiveTechnology();
+    [[nodiscard]] QString ModeDescription() const;
+    void AnnounceControls();
+    void AnnounceBoard();
     // The penalty seconds of a help command, when penalties are on.
     void AddPenalty(const settings::Key& key);
     // What follows every help command: its penalty, and the comforts' marks brought up to date.
@@ -334,6 +349,7 @@ private:
     BoardExplainer explainer_;
     std::optional<LogicalStep> shownStep_;
     BoardMarks shownStepBoard_;  // the board the step on show was found on
+    BoardAnnouncer boardAnnouncer_;
 };
 
 }  // namespace tessaly

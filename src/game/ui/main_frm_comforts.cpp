@@ -189,6 +189,9 @@ void Main_frm::RefreshComforts() {
     CloseExplanationIfBoardChanged();
     mnuUndo->setEnabled(session.play.bClockRunning && history.CanUndo());
     mnuRedo->setEnabled(session.play.bClockRunning && history.CanRedo());
+
+    AnnounceControls();
+    AnnounceBoard();
 }
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {

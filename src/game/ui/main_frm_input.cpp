@@ -25,12 +25,14 @@ void Main_frm::ChoosePen() {
     m_Pen = true;
     shapePencil->hide();
     shapePen->show();
+    AnnounceControls();
 }
 
 void Main_frm::ChoosePencil() {
     m_Pen = false;
     shapePencil->show();
     shapePen->hide();
+    AnnounceControls();
 }
 
 void Main_frm::EnterOnCurrentCell(bool bPen) {

@@ -95,6 +95,7 @@ void Main_frm::mnuSolveOneCell_Click() {
     }
     AfterHelp(settings::kTimePenaltySolveOneCell);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
+    RefreshComforts();
     if (IsBoardSolved(board)) Completion();
 }
 
