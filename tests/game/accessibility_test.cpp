@@ -23,6 +23,7 @@
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
 #include "game/ui/about_frm.h"
+#include "game/ui/explain_step_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/ui/help_frm.h"
@@ -30,6 +31,7 @@
 #include "game/ui/new_game_options_frm.h"
 #include "game/ui/puzzle_book_frm.h"
 #include "game/ui/settings_frm.h"
+#include "game/ui/statistics_frm.h"
 #include "game/ui/whats_this_frm.h"
 #include "tests/game/modal_support.h"
 #include "tests/game/test_support.h"
@@ -190,6 +192,12 @@ TEST_F(EveryWindowTest, EveryControlOfEveryWindowHasANameAndARole) {
     ExpectEveryControlNamed(settings, "the Settings window");
     PuzzleBook_frm book(nullptr);
     ExpectEveryControlNamed(book, "the puzzle book window");
+    Statistics_frm statistics(nullptr, {}, 1.0);
+    ExpectEveryControlNamed(statistics, "the Statistics window");
+    ExplainStep_frm explanation(nullptr);
+    explanation.ShowStep(QStringLiteral("Naked single"),
+                         QStringLiteral("Row 1, column 1: the only candidate left is 5."));
+    ExpectEveryControlNamed(explanation, "the Explain a Step window");
 
     auto helpSeen = test::OnNextModal<QDialog>([](QDialog& help) {
         ExpectEveryControlNamed(help, "the Help window");

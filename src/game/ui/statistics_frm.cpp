@@ -151,8 +151,12 @@ void Statistics_frm::CreateControls(double zoom) {
     auto* lists = new QHBoxLayout;
     const auto list = [&](const QString& caption) {
         auto* column = new QVBoxLayout;
-        column->addWidget(new QLabel(caption, this));
+        auto* label = new QLabel(caption, this);
+        column->addWidget(label);
         auto* combo = new QComboBox(this);
+        // A screen reader names the list by its caption, not by the choice it shows.
+        label->setBuddy(combo);
+        combo->setAccessibleName(caption);
         combo->addItem(tr("All"), kAll);
         column->addWidget(combo);
         lists->addLayout(column);
@@ -169,6 +173,7 @@ void Statistics_frm::CreateControls(double zoom) {
     cboGridSizeTridoku = new QComboBox(this);
     cboGridSizeTridoku->addItem(tr("All"), kAll);
     AddLayouts(*cboGridSizeTridoku, PuzzleType::Tridoku);
+    cboGridSizeTridoku->setAccessibleName(cboGridSize->accessibleName());
     gridColumn->addWidget(cboGridSizeTridoku);
     cboDifficulty = list(tr("Difficulty")).second;
     for (int difficulty = kEasy; difficulty <= kDifficult; ++difficulty) {
