@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -532,10 +533,16 @@ TEST_P(TranslatedWindowsTest, Screenshot) {
                                               600 - 20 * (12 - day) + 35 * (day % 3), day == 7));
         }
         test::WriteGames(history, games);
-        Statistics_frm statistics(window.get(), {0, 9, 0}, 1.0, history);
-        statistics.show();
-        QTest::qWait(100);
-        EXPECT_TRUE(statistics.grab().save(path + QStringLiteral("statistics-de.png")));
+        // The dates as a German desktop writes them.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        {
+            Statistics_frm statistics(window.get(), {0, 9, 0}, 1.0, history);
+            statistics.show();
+            QTest::qWait(100);
+            EXPECT_TRUE(statistics.grab().save(path + QStringLiteral("statistics-de.png")));
+        }
+        QLocale::setDefault(before);
     } else if (language == QLatin1String("fr")) {
         GameWindows windows(session);
         NewGame_frm& choose = windows.ShowNewGame();
