@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Tessaly files (*.tsy *.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-Dateien (*.tsy *.sud)</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     <name>PuzzleBook</name>
     <message>
         <source>Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselheft</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -248,30 +248,30 @@
     </message>
     <message>
         <source>%1 %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1, %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungen</translation>
     </message>
     <message>
         <source>%1: Solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Lösungen</translation>
     </message>
 </context>
 <context>
     <name>PuzzleBook_frm</name>
     <message>
         <source>the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten konnten nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>
@@ -377,139 +377,139 @@
     <message>
         <source>%1 and %2</source>
         <comment>the last two items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>the block of rows %1–%2, columns %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Block der Zeilen %1–%2 und Spalten %3–%4</translation>
     </message>
     <message>
         <source>A mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Fehler</translation>
     </message>
     <message>
         <source>Naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>Nackter Einer</translation>
     </message>
     <message>
         <source>Hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>Versteckter Einer</translation>
     </message>
     <message>
         <source>Naked set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nackte Teilmenge</translation>
     </message>
     <message>
         <source>A guess is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier hilft nur Probieren</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2</translation>
     </message>
     <message>
         <source>the upper triangle of pair (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>dem oberen Dreieck des Paars (%1, %2)</translation>
     </message>
     <message>
         <source>the lower triangle of pair (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>dem unteren Dreieck des Paars (%1, %2)</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>the upper triangles of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den oberen Dreiecken der Zeile %1</translation>
     </message>
     <message>
         <source>the lower triangles of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den unteren Dreiecken der Zeile %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>the diagonal from top left to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>der Diagonale von links oben nach rechts unten</translation>
     </message>
     <message>
         <source>the diagonal from top right to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>der Diagonale von rechts oben nach links unten</translation>
     </message>
     <message>
         <source>the upper triangles of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den oberen Dreiecken der Spalte %1</translation>
     </message>
     <message>
         <source>the lower triangles of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>den unteren Dreiecken der Spalte %1</translation>
     </message>
     <message>
         <source>the upper area of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dem oberen Bereich in %1</translation>
     </message>
     <message>
         <source>the lower area of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dem unteren Bereich in %1</translation>
     </message>
     <message>
         <source>The %1 in %2 does not belong there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 in %2 gehört nicht dorthin.</translation>
     </message>
     <message>
         <source>The %1 in %2 does not belong there: %3 already has a %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 in %2 gehört nicht dorthin: In %3 steht schon eine %1.</translation>
     </message>
     <message>
         <source>%1: the only number left for this triangle is %2; every other number already stands in its row, its column or its area.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nur noch die %2 stehen; jede andere Zahl steht schon in der Zeile, der Spalte oder dem Bereich dieses Dreiecks.</translation>
     </message>
     <message>
         <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column, its block or its diagonal.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nur noch die %2 stehen; jede andere Zahl steht schon in der Zeile, der Spalte, dem Block oder der Diagonale dieses Felds.</translation>
     </message>
     <message>
         <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column or its block.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nur noch die %2 stehen; jede andere Zahl steht schon in der Zeile, der Spalte oder dem Block dieses Felds.</translation>
     </message>
     <message>
         <source>%1: the only place left for %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %3 kann die %2 nur noch in %1 stehen.</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus %2</translation>
     </message>
     <message numerus="yes">
         <source>In %1, the %n outlined triangles can hold only %2 between them, so no other triangle there can hold these numbers: take out %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %1 kann das %n umrandete Dreieck nur %2 aufnehmen, also kann kein anderes Dreieck dort diese Zahl enthalten: Streichen Sie %3.</numerusform>
+            <numerusform>In %1 können die %n umrandeten Dreiecke zusammen nur %2 aufnehmen, also kann kein anderes Dreieck dort eine dieser Zahlen enthalten: Streichen Sie %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %1, the %n outlined cells can hold only %2 between them, so no other cell there can hold these numbers: take out %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %1 kann das %n umrandete Feld nur %2 aufnehmen, also kann kein anderes Feld dort diese Zahl enthalten: Streichen Sie %3.</numerusform>
+            <numerusform>In %1 können die %n umrandeten Felder zusammen nur %2 aufnehmen, also kann kein anderes Feld dort eine dieser Zahlen enthalten: Streichen Sie %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the removals</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Logic alone cannot go on from here: %1 has the fewest candidates, %2. Try one and see where it leads; Apply puts in the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Logik allein geht es hier nicht weiter: Die wenigsten Kandidaten hat %1, nämlich %2. Probieren Sie einen davon aus und sehen Sie, wohin er führt; „Anwenden“ setzt den richtigen ein.</translation>
     </message>
 </context>
 <context>
@@ -542,15 +542,15 @@
     <name>tessaly::ExplainStep_frm</name>
     <message>
         <source>Explain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt erklären</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>Carry the step out (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schritt ausführen (Shift+F3)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
 </context>
 <context>
@@ -885,26 +885,26 @@
     </message>
     <message>
         <source>Print &amp;Puzzle Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel&amp;heft drucken...</translation>
     </message>
     <message>
         <source>E&amp;xplain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt er&amp;klären</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistik...</translation>
     </message>
     <message numerus="yes">
         <source>%n cell left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>noch %n Feld</numerusform>
+            <numerusform>noch %n Felder</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll&amp;bild</translation>
     </message>
 </context>
 <context>
@@ -997,55 +997,55 @@
     <name>tessaly::PuzzleBook_frm</name>
     <message>
         <source>Print Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselheft drucken</translation>
     </message>
     <message>
         <source>Add the solutions at the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösungen hinten anfügen</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Letter</translation>
     </message>
     <message>
         <source>Printed at the top of every page</source>
-        <translation type="unfinished"></translation>
+        <translation>Steht oben auf jeder Seite</translation>
     </message>
     <message>
         <source>Puzzle &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel&amp;art:</translation>
     </message>
     <message>
         <source>&amp;Grid size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schwierigkeit:</translation>
     </message>
     <message>
         <source>&amp;Number of puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nzahl der Rätsel:</translation>
     </message>
     <message>
         <source>Puzzles per &amp;page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätsel pro S&amp;eite:</translation>
     </message>
     <message>
         <source>Pape&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pap&amp;ier:</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>%v of %m puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%v von %m Rätseln</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF speichern...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1065,15 +1065,15 @@
     </message>
     <message>
         <source>Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselheft</translation>
     </message>
     <message>
         <source>Save Puzzle Book as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselheft als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1081,51 +1081,51 @@
     </message>
     <message>
         <source>%1 puzzle book.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätselheft %1.pdf</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen...</translation>
     </message>
     <message>
         <source>Making the puzzles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rätsel werden erzeugt...</translation>
     </message>
     <message>
         <source>Printing the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten werden gedruckt...</translation>
     </message>
     <message>
         <source>Drawing the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seiten werden gezeichnet...</translation>
     </message>
     <message>
         <source>1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Rätsel</translation>
     </message>
     <message>
         <source>%1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Rätsel</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Seite</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Seiten</translation>
     </message>
     <message>
         <source>%1 on %2 went to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 an den Drucker geschickt.</translation>
     </message>
     <message>
         <source>%1 on %2 saved in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2 in %3 gespeichert.</translation>
     </message>
     <message>
         <source>Cancelled: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Error printing</source>
@@ -1133,7 +1133,7 @@
     </message>
     <message>
         <source>The puzzle book could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Rätselheft konnte nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1304,22 +1304,22 @@
     </message>
     <message>
         <source>Explain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt erklären</translation>
     </message>
     <message>
         <source>Notes in a grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen im Raster</translation>
     </message>
     <message>
         <source>Show the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>tessaly::Statistics_frm</name>
     <message>
         <source>In play</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -1327,27 +1327,27 @@
     </message>
     <message>
         <source>Solved by help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe gelöst</translation>
     </message>
     <message>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgegeben</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Puzzle Type</source>
@@ -1375,59 +1375,59 @@
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele:</translation>
     </message>
     <message>
         <source>Finished without help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Hilfe gelöst:</translation>
     </message>
     <message>
         <source>Finish rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote:</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie:</translation>
     </message>
     <message>
         <source>Best time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit:</translation>
     </message>
     <message>
         <source>Median time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Median der Zeiten:</translation>
     </message>
     <message>
         <source>Mean time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittszeit:</translation>
     </message>
     <message>
         <source>Longest streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Serie:</translation>
     </message>
     <message>
         <source>The games you solved, of those that have ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre gelösten Spiele, gemessen an allen beendeten</translation>
     </message>
     <message>
         <source>Finishing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungszeit</translation>
     </message>
     <message>
         <source>Median of the last 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Median der letzten 10</translation>
     </message>
     <message>
         <source>Finished on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst am</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1435,19 +1435,19 @@
     </message>
     <message>
         <source>Helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfen</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>&amp;Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf &amp;löschen...</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1455,23 +1455,23 @@
     </message>
     <message>
         <source>The game history could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>No finished games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine gelösten Spiele</translation>
     </message>
     <message>
         <source>Export the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielverlauf exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1479,19 +1479,19 @@
     </message>
     <message>
         <source>Tessaly history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly-Verlauf.csv</translation>
     </message>
     <message>
         <source>The game history could not be exported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf konnte nicht exportiert werden: %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the game history? Every finished game is removed from it; the hall of fame stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Spielverlauf wirklich löschen? Jedes beendete Spiel wird daraus entfernt; die Bestenliste bleibt, wie sie ist.</translation>
     </message>
     <message>
         <source>The game history could not be cleared: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf konnte nicht gelöscht werden: %1.</translation>
     </message>
 </context>
 <context>

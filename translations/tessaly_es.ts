@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Tessaly files (*.tsy *.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Tessaly (*.tsy *.sud)</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     <name>PuzzleBook</name>
     <message>
         <source>Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno de puzles</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -248,30 +248,30 @@
     </message>
     <message>
         <source>%1 %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1, %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones</translation>
     </message>
     <message>
         <source>%1: Solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: soluciones</translation>
     </message>
 </context>
 <context>
     <name>PuzzleBook_frm</name>
     <message>
         <source>the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido dibujar las páginas</translation>
     </message>
 </context>
 <context>
@@ -377,139 +377,139 @@
     <message>
         <source>%1 and %2</source>
         <comment>the last two items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>the block of rows %1–%2, columns %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>el bloque de las filas %1 a %2 y las columnas %3 a %4</translation>
     </message>
     <message>
         <source>A mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Un error</translation>
     </message>
     <message>
         <source>Naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario desnudo</translation>
     </message>
     <message>
         <source>Hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>Solitario oculto</translation>
     </message>
     <message>
         <source>Naked set</source>
-        <translation type="unfinished"></translation>
+        <translation>Subconjunto desnudo</translation>
     </message>
     <message>
         <source>A guess is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hace falta probar</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de la fila %1, columna %2</translation>
     </message>
     <message>
         <source>the upper triangle of pair (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el triángulo superior del par (%1, %2)</translation>
     </message>
     <message>
         <source>the lower triangle of pair (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el triángulo inferior del par (%1, %2)</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1</translation>
     </message>
     <message>
         <source>the upper triangles of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los triángulos superiores de la fila %1</translation>
     </message>
     <message>
         <source>the lower triangles of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los triángulos inferiores de la fila %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna %1</translation>
     </message>
     <message>
         <source>the diagonal from top left to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>la diagonal que va de la esquina superior izquierda a la inferior derecha</translation>
     </message>
     <message>
         <source>the diagonal from top right to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>la diagonal que va de la esquina superior derecha a la inferior izquierda</translation>
     </message>
     <message>
         <source>the upper triangles of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los triángulos superiores de la columna %1</translation>
     </message>
     <message>
         <source>the lower triangles of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>los triángulos inferiores de la columna %1</translation>
     </message>
     <message>
         <source>the upper area of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el área superior en %1</translation>
     </message>
     <message>
         <source>the lower area of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el área inferior en %1</translation>
     </message>
     <message>
         <source>The %1 in %2 does not belong there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 en %2 no va ahí.</translation>
     </message>
     <message>
         <source>The %1 in %2 does not belong there: %3 already has a %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 en %2 no va ahí: ya hay un %1 en %3.</translation>
     </message>
     <message>
         <source>%1: the only number left for this triangle is %2; every other number already stands in its row, its column or its area.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 ya solo cabe el %2: todos los demás números están ya en su fila, su columna o su área.</translation>
     </message>
     <message>
         <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column, its block or its diagonal.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 ya solo cabe el %2: todos los demás números están ya en su fila, su columna, su bloque o su diagonal.</translation>
     </message>
     <message>
         <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column or its block.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %1 ya solo cabe el %2: todos los demás números están ya en su fila, su columna o su bloque.</translation>
     </message>
     <message>
         <source>%1: the only place left for %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>En %3, el %2 ya solo puede ir en %1.</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message numerus="yes">
         <source>In %1, the %n outlined triangles can hold only %2 between them, so no other triangle there can hold these numbers: take out %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En %1, el triángulo señalado solo puede contener %2, así que ningún otro triángulo puede contener allí ese número: elimine %3.</numerusform>
+            <numerusform>En %1, los %n triángulos señalados solo pueden contener entre todos %2, así que ningún otro triángulo puede contener allí esos números: elimine %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %1, the %n outlined cells can hold only %2 between them, so no other cell there can hold these numbers: take out %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>En %1, la casilla señalada solo puede contener %2, así que ninguna otra casilla puede contener allí ese número: elimine %3.</numerusform>
+            <numerusform>En %1, las %n casillas señaladas solo pueden contener entre todas %2, así que ninguna otra casilla puede contener allí esos números: elimine %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the removals</comment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Logic alone cannot go on from here: %1 has the fewest candidates, %2. Try one and see where it leads; Apply puts in the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lógica sola ya no permite avanzar: %1 tiene el menor número de candidatos (%2). Pruebe uno y vea adónde lleva; «Aplicar» coloca el correcto.</translation>
     </message>
 </context>
 <context>
@@ -542,15 +542,15 @@
     <name>tessaly::ExplainStep_frm</name>
     <message>
         <source>Explain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar un paso</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aplicar</translation>
     </message>
     <message>
         <source>Carry the step out (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar el paso (Shift+F3)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Esc)</translation>
     </message>
 </context>
 <context>
@@ -885,26 +885,26 @@
     </message>
     <message>
         <source>Print &amp;Puzzle Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un &amp;cuaderno de puzles...</translation>
     </message>
     <message>
         <source>E&amp;xplain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xplicar un paso</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;stadísticas...</translation>
     </message>
     <message numerus="yes">
         <source>%n cell left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>falta %n casilla</numerusform>
+            <numerusform>faltan %n casillas</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla &amp;completa</translation>
     </message>
 </context>
 <context>
@@ -997,55 +997,55 @@
     <name>tessaly::PuzzleBook_frm</name>
     <message>
         <source>Print Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un cuaderno de puzles</translation>
     </message>
     <message>
         <source>Add the solutions at the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir las soluciones al final</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Printed at the top of every page</source>
-        <translation type="unfinished"></translation>
+        <translation>Se imprime arriba en cada página</translation>
     </message>
     <message>
         <source>Puzzle &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de puzle:</translation>
     </message>
     <message>
         <source>&amp;Grid size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificultad:</translation>
     </message>
     <message>
         <source>&amp;Number of puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número de puzles:</translation>
     </message>
     <message>
         <source>Puzzles per &amp;page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzles por &amp;página:</translation>
     </message>
     <message>
         <source>Pape&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pap&amp;el:</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tít&amp;ulo:</translation>
     </message>
     <message>
         <source>%v of %m puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%v de %m puzles</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como PDF...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1065,15 +1065,15 @@
     </message>
     <message>
         <source>Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno de puzles</translation>
     </message>
     <message>
         <source>Save Puzzle Book as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el cuaderno de puzles como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1081,51 +1081,51 @@
     </message>
     <message>
         <source>%1 puzzle book.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuaderno de puzles %1.pdf</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando...</translation>
     </message>
     <message>
         <source>Making the puzzles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando los puzles...</translation>
     </message>
     <message>
         <source>Printing the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo las páginas...</translation>
     </message>
     <message>
         <source>Drawing the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujando las páginas...</translation>
     </message>
     <message>
         <source>1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 puzle</translation>
     </message>
     <message>
         <source>%1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puzles</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 página</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 páginas</translation>
     </message>
     <message>
         <source>%1 on %2 went to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado a la impresora: %1 en %2.</translation>
     </message>
     <message>
         <source>%1 on %2 saved in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado en %3: %1 en %2.</translation>
     </message>
     <message>
         <source>Cancelled: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado: no se ha escrito nada.</translation>
     </message>
     <message>
         <source>Error printing</source>
@@ -1133,7 +1133,7 @@
     </message>
     <message>
         <source>The puzzle book could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el cuaderno de puzles: %1.</translation>
     </message>
 </context>
 <context>
@@ -1304,22 +1304,22 @@
     </message>
     <message>
         <source>Explain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicar un paso</translation>
     </message>
     <message>
         <source>Notes in a grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas en cuadrícula</translation>
     </message>
     <message>
         <source>Show the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el cronómetro</translation>
     </message>
 </context>
 <context>
     <name>tessaly::Statistics_frm</name>
     <message>
         <source>In play</source>
-        <translation type="unfinished"></translation>
+        <translation>En juego</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -1327,27 +1327,27 @@
     </message>
     <message>
         <source>Solved by help</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto con ayuda</translation>
     </message>
     <message>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonado</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 día</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Puzzle Type</source>
@@ -1375,59 +1375,59 @@
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas:</translation>
     </message>
     <message>
         <source>Finished without help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltas sin ayuda:</translation>
     </message>
     <message>
         <source>Finish rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de resolución:</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha actual:</translation>
     </message>
     <message>
         <source>Best time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo:</translation>
     </message>
     <message>
         <source>Median time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana del tiempo:</translation>
     </message>
     <message>
         <source>Mean time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo medio:</translation>
     </message>
     <message>
         <source>Longest streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha más larga:</translation>
     </message>
     <message>
         <source>The games you solved, of those that have ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Las partidas que ha resuelto, de entre las que han terminado</translation>
     </message>
     <message>
         <source>Finishing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de resolución</translation>
     </message>
     <message>
         <source>Median of the last 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana de las 10 últimas</translation>
     </message>
     <message>
         <source>Finished on</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelta el</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1435,19 +1435,19 @@
     </message>
     <message>
         <source>Helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayudas</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>&amp;Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar el historial...</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1455,23 +1455,23 @@
     </message>
     <message>
         <source>The game history could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el historial de partidas: %1.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>No finished games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay partidas resueltas</translation>
     </message>
     <message>
         <source>Export the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el historial de partidas</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1479,19 +1479,19 @@
     </message>
     <message>
         <source>Tessaly history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de Tessaly.csv</translation>
     </message>
     <message>
         <source>The game history could not be exported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido exportar el historial de partidas: %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the game history? Every finished game is removed from it; the hall of fame stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea borrar el historial de partidas? Se quitarán de él todas las partidas terminadas; el salón de la fama seguirá como está.</translation>
     </message>
     <message>
         <source>The game history could not be cleared: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido borrar el historial de partidas: %1.</translation>
     </message>
 </context>
 <context>

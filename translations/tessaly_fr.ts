@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Tessaly files (*.tsy *.sud)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Tessaly (*.tsy *.sud)</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     <name>PuzzleBook</name>
     <message>
         <source>Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cahier de grilles</translation>
     </message>
     <message>
         <source>Easy</source>
@@ -248,30 +248,30 @@
     </message>
     <message>
         <source>%1 %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 · %3</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished">%1, %2 {1.?}</translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>Solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Solutions</translation>
     </message>
     <message>
         <source>%1: Solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: solutions</translation>
     </message>
 </context>
 <context>
     <name>PuzzleBook_frm</name>
     <message>
         <source>the pages could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>les pages n&apos;ont pas pu être dessinées</translation>
     </message>
 </context>
 <context>
@@ -377,139 +377,139 @@
     <message>
         <source>%1 and %2</source>
         <comment>the last two items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>, </source>
         <comment>between the items of a list</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>the block of rows %1–%2, columns %3–%4</source>
-        <translation type="unfinished"></translation>
+        <translation>le bloc des lignes %1 à %2 et des colonnes %3 à %4</translation>
     </message>
     <message>
         <source>A mistake</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur</translation>
     </message>
     <message>
         <source>Naked single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton nu</translation>
     </message>
     <message>
         <source>Hidden single</source>
-        <translation type="unfinished"></translation>
+        <translation>Singleton caché</translation>
     </message>
     <message>
         <source>Naked set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-ensemble nu</translation>
     </message>
     <message>
         <source>A guess is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut faire un essai</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la case ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>the upper triangle of pair (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le triangle supérieur de la paire (%1, %2)</translation>
     </message>
     <message>
         <source>the lower triangle of pair (%1, %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le triangle inférieur de la paire (%1, %2)</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1</translation>
     </message>
     <message>
         <source>the upper triangles of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les triangles supérieurs de la ligne %1</translation>
     </message>
     <message>
         <source>the lower triangles of row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les triangles inférieurs de la ligne %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la colonne %1</translation>
     </message>
     <message>
         <source>the diagonal from top left to bottom right</source>
-        <translation type="unfinished"></translation>
+        <translation>la diagonale allant du coin supérieur gauche au coin inférieur droit</translation>
     </message>
     <message>
         <source>the diagonal from top right to bottom left</source>
-        <translation type="unfinished"></translation>
+        <translation>la diagonale allant du coin supérieur droit au coin inférieur gauche</translation>
     </message>
     <message>
         <source>the upper triangles of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les triangles supérieurs de la colonne %1</translation>
     </message>
     <message>
         <source>the lower triangles of column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les triangles inférieurs de la colonne %1</translation>
     </message>
     <message>
         <source>the upper area of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone supérieure dans %1</translation>
     </message>
     <message>
         <source>the lower area of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone inférieure dans %1</translation>
     </message>
     <message>
         <source>The %1 in %2 does not belong there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 dans %2 n&apos;est pas à sa place.</translation>
     </message>
     <message>
         <source>The %1 in %2 does not belong there: %3 already has a %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 dans %2 n&apos;est pas à sa place&#xa0;: il y a déjà un %1 dans %3.</translation>
     </message>
     <message>
         <source>%1: the only number left for this triangle is %2; every other number already stands in its row, its column or its area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le %2 est encore possible dans %1&#xa0;: tous les autres chiffres figurent déjà dans sa ligne, sa colonne ou sa zone.</translation>
     </message>
     <message>
         <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column, its block or its diagonal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le %2 est encore possible dans %1&#xa0;: tous les autres chiffres figurent déjà dans sa ligne, sa colonne, son bloc ou sa diagonale.</translation>
     </message>
     <message>
         <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column or its block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul le %2 est encore possible dans %1&#xa0;: tous les autres chiffres figurent déjà dans sa ligne, sa colonne ou son bloc.</translation>
     </message>
     <message>
         <source>%1: the only place left for %2 in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %3, le %2 ne peut plus aller que dans %1.</translation>
     </message>
     <message>
         <source>%1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2</translation>
     </message>
     <message numerus="yes">
         <source>In %1, the %n outlined triangles can hold only %2 between them, so no other triangle there can hold these numbers: take out %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dans %1, le triangle entouré ne peut contenir que %2&#xa0;; aucun autre triangle ne peut donc y recevoir ce chiffre&#xa0;: éliminez %3.</numerusform>
+            <numerusform>Dans %1, les %n triangles entourés ne peuvent contenir ensemble que %2&#xa0;; aucun autre triangle ne peut donc y recevoir ces chiffres&#xa0;: éliminez %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>In %1, the %n outlined cells can hold only %2 between them, so no other cell there can hold these numbers: take out %3.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dans %1, la case entourée ne peut contenir que %2&#xa0;; aucune autre case ne peut donc y recevoir ce chiffre&#xa0;: éliminez %3.</numerusform>
+            <numerusform>Dans %1, les %n cases entourées ne peuvent contenir ensemble que %2&#xa0;; aucune autre case ne peut donc y recevoir ces chiffres&#xa0;: éliminez %3.</numerusform>
         </translation>
     </message>
     <message>
         <source>; </source>
         <comment>between the removals</comment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>Logic alone cannot go on from here: %1 has the fewest candidates, %2. Try one and see where it leads; Apply puts in the right one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La logique seule ne permet plus d&apos;avancer&#xa0;: %1 a le moins de candidats (%2). Essayez-en un et voyez où il mène&#xa0;; «&#xa0;Appliquer&#xa0;» place le bon.</translation>
     </message>
 </context>
 <context>
@@ -542,15 +542,15 @@
     <name>tessaly::ExplainStep_frm</name>
     <message>
         <source>Explain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer une étape</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Appliquer</translation>
     </message>
     <message>
         <source>Carry the step out (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectuer l&apos;étape (Shift+F3)</translation>
     </message>
     <message>
         <source>Close</source>
@@ -558,7 +558,7 @@
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Esc)</translation>
     </message>
 </context>
 <context>
@@ -885,26 +885,26 @@
     </message>
     <message>
         <source>Print &amp;Puzzle Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer un &amp;cahier de grilles...</translation>
     </message>
     <message>
         <source>E&amp;xplain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xpliquer une étape</translation>
     </message>
     <message>
         <source>S&amp;tatistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistiques...</translation>
     </message>
     <message numerus="yes">
         <source>%n cell left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n case restante</numerusform>
+            <numerusform>%n cases restantes</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran</translation>
     </message>
 </context>
 <context>
@@ -997,55 +997,55 @@
     <name>tessaly::PuzzleBook_frm</name>
     <message>
         <source>Print Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer un cahier de grilles</translation>
     </message>
     <message>
         <source>Add the solutions at the back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les solutions à la fin</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre US</translation>
     </message>
     <message>
         <source>Printed at the top of every page</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé en haut de chaque page</translation>
     </message>
     <message>
         <source>Puzzle &amp;type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de grille&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Grid size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Number of puzzles:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de grilles&#xa0;:</translation>
     </message>
     <message>
         <source>Puzzles per &amp;page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grilles par &amp;page&#xa0;:</translation>
     </message>
     <message>
         <source>Pape&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;apier&#xa0;:</translation>
     </message>
     <message>
         <source>T&amp;itle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tit&amp;re&#xa0;:</translation>
     </message>
     <message>
         <source>%v of %m puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%v sur %m grilles</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1065,15 +1065,15 @@
     </message>
     <message>
         <source>Puzzle Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cahier de grilles</translation>
     </message>
     <message>
         <source>Save Puzzle Book as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le cahier de grilles en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1081,51 +1081,51 @@
     </message>
     <message>
         <source>%1 puzzle book.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Cahier de grilles %1.pdf</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation...</translation>
     </message>
     <message>
         <source>Making the puzzles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Création des grilles...</translation>
     </message>
     <message>
         <source>Printing the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des pages...</translation>
     </message>
     <message>
         <source>Drawing the pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin des pages...</translation>
     </message>
     <message>
         <source>1 puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>1 grille</translation>
     </message>
     <message>
         <source>%1 puzzles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grilles</translation>
     </message>
     <message>
         <source>1 page</source>
-        <translation type="unfinished"></translation>
+        <translation>1 page</translation>
     </message>
     <message>
         <source>%1 pages</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pages</translation>
     </message>
     <message>
         <source>%1 on %2 went to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé à l&apos;imprimante&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>%1 on %2 saved in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans %3&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>Cancelled: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Error printing</source>
@@ -1133,7 +1133,7 @@
     </message>
     <message>
         <source>The puzzle book could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cahier de grilles n&apos;a pas pu être enregistré&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1304,22 +1304,22 @@
     </message>
     <message>
         <source>Explain a Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer une étape</translation>
     </message>
     <message>
         <source>Notes in a grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes en grille</translation>
     </message>
     <message>
         <source>Show the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le chronomètre</translation>
     </message>
 </context>
 <context>
     <name>tessaly::Statistics_frm</name>
     <message>
         <source>In play</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Solved</source>
@@ -1327,27 +1327,27 @@
     </message>
     <message>
         <source>Solved by help</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolue avec aide</translation>
     </message>
     <message>
         <source>Abandoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnée</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jour</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Puzzle Type</source>
@@ -1375,59 +1375,59 @@
     </message>
     <message>
         <source>Games played:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées&#xa0;:</translation>
     </message>
     <message>
         <source>Finished without help:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolues sans aide&#xa0;:</translation>
     </message>
     <message>
         <source>Finish rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de réussite&#xa0;:</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Série en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Best time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps&#xa0;:</translation>
     </message>
     <message>
         <source>Median time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps médian&#xa0;:</translation>
     </message>
     <message>
         <source>Mean time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps moyen&#xa0;:</translation>
     </message>
     <message>
         <source>Longest streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série&#xa0;:</translation>
     </message>
     <message>
         <source>The games you solved, of those that have ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties que vous avez résolues, parmi celles qui sont terminées</translation>
     </message>
     <message>
         <source>Finishing time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de résolution</translation>
     </message>
     <message>
         <source>Median of the last 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane des 10 dernières</translation>
     </message>
     <message>
         <source>Finished on</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolue le</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1435,19 +1435,19 @@
     </message>
     <message>
         <source>Helps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aides</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>&amp;Clear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer l&apos;historique...</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1455,23 +1455,23 @@
     </message>
     <message>
         <source>The game history could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des parties n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>No finished games yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie résolue pour l&apos;instant</translation>
     </message>
     <message>
         <source>Export the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique des parties</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -1479,19 +1479,19 @@
     </message>
     <message>
         <source>Tessaly history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique Tessaly.csv</translation>
     </message>
     <message>
         <source>The game history could not be exported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des parties n&apos;a pas pu être exporté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the game history? Every finished game is removed from it; the hall of fame stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer l&apos;historique des parties&#xa0;? Toutes les parties terminées en seront retirées&#xa0;; le palmarès restera tel quel.</translation>
     </message>
     <message>
         <source>The game history could not be cleared: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des parties n&apos;a pas pu être effacé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "engine/core/difficulty.h"
+#include "engine/core/grid_layout.h"
 #include "engine/generator/generator.h"
 #include "engine/storage/puzzle_text.h"
 #include "game/core/engine_texts.h"
@@ -39,14 +42,19 @@
 #include "game/resources/pictures.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/about_frm.h"
+#include "game/ui/explain_step_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/ui/help_frm.h"
 #include "game/ui/new_game_frm.h"
 #include "game/ui/new_game_options_frm.h"
+#include "game/ui/puzzle_book_frm.h"
 #include "game/ui/settings_frm.h"
+#include "game/ui/statistics_frm.h"
+#include "game/ui/step_wording.h"
 #include "game/ui/update_frm.h"
 #include "game/ui/whats_this_frm.h"
+#include "tests/game/history_support.h"
 #include "tests/game/test_support.h"
 
 namespace tessaly {
@@ -279,6 +287,51 @@ void ExpectNothingCut(const QWidget& window, const std::string& what) {
         ADD_FAILURE() << what << ": " << text;
 }
 
+// A window laid out by its layouts has its controls' sizes once it is shown.
+void ExpectNothingCutWhenShown(QWidget& window, const std::string& what) {
+    window.show();
+    ExpectNothingCut(window, what);
+    window.hide();
+}
+
+// The longest explanations: a naked set of four in a block of the 15x15 Sudoku-X, taking
+// numbers out of six cells, one of three in a Tridoku area, and a guess under the longest
+// heading.
+std::vector<std::pair<QString, QString>> LongExplanations() {
+    const auto at = [](int row, int column) {
+        return CellRef{static_cast<int16_t>(row), static_cast<int16_t>(column)};
+    };
+    LogicalStep block{.kind = StepKind::NakedSet,
+                      .unit = 2 * 15 + 1,
+                      .cells = {at(1, 1), at(1, 2), at(2, 1), at(2, 2)},
+                      .numbers = 0b0110'0000'0000'1011};
+    for (int row = 1; row <= 3; ++row) {
+        for (const int column : {3, 5}) {
+            for (const int number : {1, 2, 12, 14})
+                block.removes.push_back({at(row, column), static_cast<int16_t>(number)});
+        }
+    }
+    LogicalStep area{.kind = StepKind::NakedSet,
+                     .unit = 4 * 9 + 9 + 1,
+                     .cells = {at(1, 1), at(1, 2), at(2, 2)},
+                     .numbers = 0b1'0100'0001};
+    for (const auto& cell : {at(1, 3), at(2, 3), at(3, 3)}) {
+        for (const int number : {1, 7, 9})
+            area.removes.push_back({cell, static_cast<int16_t>(number)});
+    }
+    const LogicalStep guess{.kind = StepKind::Guess,
+                            .cell = at(14, 13),
+                            .number = 11,
+                            .numbers = 0b0110'0100'0000'0000};
+    const GridLayout sudokuX = *LayoutFromCode(15);
+    return {{StepWording::Heading(StepKind::NakedSet),
+             StepWording::Text(block, PuzzleType::SudokuX, sudokuX)},
+            {StepWording::Heading(StepKind::NakedSet),
+             StepWording::Text(area, PuzzleType::Tridoku, *LayoutFromCode(9))},
+            {StepWording::Heading(StepKind::Guess),
+             StepWording::Text(guess, PuzzleType::SudokuX, sudokuX)}};
+}
+
 // Each window of the game under one language: English as written, and each translation.
 class TranslatedWindowsTest : public test::WindowTest,
                               public ::testing::WithParamInterface<const char*> {
@@ -303,6 +356,15 @@ protected:
 TEST_P(TranslatedWindowsTest, EveryWindowShowsItsTextsWhole) {
     StartPuzzle(PuzzleType::Sudoku, 9);
     ExpectNothingCut(*window, "main window, playing");
+    // Explain a Step on the board, then the window's longest words.
+    window->mnuExplainStep->trigger();
+    ASSERT_NE(window->frmExplain, nullptr);
+    ExpectNothingCut(*window->frmExplain, "Explain a Step window");
+    for (const auto& [heading, text] : LongExplanations()) {
+        window->frmExplain->ShowStep(heading, text);
+        ExpectNothingCut(*window->frmExplain, "Explain a Step window on " + text.toStdString());
+    }
+    window->frmExplain->hide();
     window->SetScreenMode(ScreenMode::Pause);
     ExpectNothingCut(*window, "main window, paused");
     window->SetScreenMode(ScreenMode::Unpause);
@@ -333,6 +395,17 @@ TEST_P(TranslatedWindowsTest, EveryWindowShowsItsTextsWhole) {
     ExpectNothingCut(Help_frm(window.get()), "help window");
     ExpectNothingCut(About_frm(window.get()), "about window");
     ExpectNothingCut(Update_frm(window.get()), "update window");
+    PuzzleBook_frm book(window.get());
+    ExpectNothingCutWhenShown(book, "puzzle book window");
+    // A history with a game of each outcome, so that every figure and the table have words.
+    const QTemporaryDir folder;
+    const QString history = folder.filePath(QStringLiteral("history.db"));
+    test::WriteGames(history, {test::FixtureGame(0, 9, 1, 3, 0, GameOutcome::Solved, 300),
+                               test::FixtureGame(0, 9, 1, 2, 0, GameOutcome::SolvedByHelp, 900, 2),
+                               test::FixtureGame(0, 9, 1, 1, 0, GameOutcome::Abandoned, 45),
+                               test::FixtureGame(0, 9, 1, 0, 0, GameOutcome::InPlay, 0)});
+    Statistics_frm statistics(window.get(), {}, 1.0, history);
+    ExpectNothingCutWhenShown(statistics, "Statistics window");
 
     StartManualEntry(PuzzleType::Tridoku, 9);
     ExpectNothingCut(*window, "main window, typing a puzzle in");
@@ -368,6 +441,22 @@ TEST_P(TranslatedWindowsTest, TheStatusBarAndItsCountsSpeakTheLanguage) {
         EngineText(DifficultyName(session.game.puzzle.nDifficulty))));
 }
 
+TEST_P(TranslatedWindowsTest, TheStatisticsListsNameTheKindsInTheLanguage) {
+    const std::map<std::string, std::vector<const char*>> words = {
+        // "All", then the first difficulty
+        {"en", {"All", "Easy"}},
+        {"de", {"Alle", "Leicht"}},
+        {"fr", {"Tous", "Facile"}},
+        {"es", {"Todos", "Fácil"}},
+    };
+    const std::vector<const char*>& expected = words.at(GetParam());
+    const QTemporaryDir folder;
+    const Statistics_frm statistics(window.get(), {}, 1.0,
+                                    folder.filePath(QStringLiteral("history.db")));
+    EXPECT_EQ(statistics.cboDifficulty->itemText(0).toStdString(), expected[0]);
+    EXPECT_EQ(statistics.cboDifficulty->itemText(1).toStdString(), expected[1]);
+}
+
 TEST_P(TranslatedWindowsTest, EveryMenuGivesEachItemALetterOfItsOwn) {
     if (std::string(GetParam()) == "en") {
         GTEST_SKIP() << "the English menus stay as written (Redo and Restart share their R)";
@@ -392,8 +481,8 @@ TEST_P(TranslatedWindowsTest, EveryMenuGivesEachItemALetterOfItsOwn) {
 }
 
 // Not a check: with TESSALY_SCREENSHOT_DIR set, saves the main window in each translation with a
-// few numbers and notes, and one other window of each: Settings in German, the new-game window in
-// French, help in Spanish.
+// few numbers and notes, and other windows: Settings, Explain a Step and Statistics in German,
+// the new-game window in French, help in Spanish.
 TEST_P(TranslatedWindowsTest, Screenshot) {
     const char* folder = std::getenv("TESSALY_SCREENSHOT_DIR");
     if (folder == nullptr) GTEST_SKIP() << "TESSALY_SCREENSHOT_DIR is not set";
@@ -428,6 +517,32 @@ TEST_P(TranslatedWindowsTest, Screenshot) {
         settings.show();
         QTest::qWait(100);
         EXPECT_TRUE(settings.grab().save(path + QStringLiteral("settings-de.png")));
+        settings.hide();
+        window->mnuExplainStep->trigger();
+        ASSERT_NE(window->frmExplain, nullptr);
+        QTest::qWait(100);
+        EXPECT_TRUE(window->frmExplain->grab().save(path + QStringLiteral("explain-de.png")));
+        const QTemporaryDir historyFolder;
+        const QString history = historyFolder.filePath(QStringLiteral("history.db"));
+        std::vector<HistoryGame> games;
+        for (int day = 12; day >= 0; --day) {
+            games.push_back(test::FixtureGame(0, 9, 0, day, 0,
+                                              day == 4   ? GameOutcome::Abandoned
+                                              : day == 7 ? GameOutcome::SolvedByHelp
+                                                         : GameOutcome::Solved,
+                                              600 - 20 * (12 - day) + 35 * (day % 3), day == 7));
+        }
+        test::WriteGames(history, games);
+        // The dates as a German desktop writes them.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        {
+            Statistics_frm statistics(window.get(), {0, 9, 0}, 1.0, history);
+            statistics.show();
+            QTest::qWait(100);
+            EXPECT_TRUE(statistics.grab().save(path + QStringLiteral("statistics-de.png")));
+        }
+        QLocale::setDefault(before);
     } else if (language == QLatin1String("fr")) {
         GameWindows windows(session);
         NewGame_frm& choose = windows.ShowNewGame();

@@ -24,6 +24,7 @@
 #include "engine/core/grid_layout.h"
 #include "engine/storage/csv_text.h"
 #include "engine/storage/elapsed_time.h"
+#include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
 #include "game/core/twips.h"
 #include "game/storage/whole_file_write.h"
@@ -177,7 +178,7 @@ void Statistics_frm::CreateControls(double zoom) {
     gridColumn->addWidget(cboGridSizeTridoku);
     cboDifficulty = list(tr("Difficulty")).second;
     for (int difficulty = kEasy; difficulty <= kDifficult; ++difficulty) {
-        cboDifficulty->addItem(tr(DifficultyName(difficulty).c_str()), difficulty);
+        cboDifficulty->addItem(EngineText(DifficultyName(difficulty)), difficulty);
     }
     lists->addStretch(1);
     page->addLayout(lists);
