@@ -549,16 +549,16 @@
         <translation>&amp;Anwenden</translation>
     </message>
     <message>
-        <source>Carry the step out (Shift+F3)</source>
-        <translation>Den Schritt ausführen (Shift+F3)</translation>
+        <source>Carry the step out (%1)</source>
+        <translation>Den Schritt ausführen (%1)</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>Schließen (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>Schließen (%1)</translation>
     </message>
 </context>
 <context>

@@ -549,16 +549,16 @@
         <translation>&amp;Aplicar</translation>
     </message>
     <message>
-        <source>Carry the step out (Shift+F3)</source>
-        <translation>Aplicar el paso (Shift+F3)</translation>
+        <source>Carry the step out (%1)</source>
+        <translation>Aplicar el paso (%1)</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>Cerrar (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>Cerrar (%1)</translation>
     </message>
 </context>
 <context>

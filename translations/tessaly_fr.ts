@@ -549,16 +549,16 @@
         <translation>&amp;Appliquer</translation>
     </message>
     <message>
-        <source>Carry the step out (Shift+F3)</source>
-        <translation>Effectuer l&apos;étape (Shift+F3)</translation>
+        <source>Carry the step out (%1)</source>
+        <translation>Effectuer l&apos;étape (%1)</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Close (Esc)</source>
-        <translation>Fermer (Esc)</translation>
+        <source>Close (%1)</source>
+        <translation>Fermer (%1)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -43,9 +44,13 @@ ExplainStep_frm::ExplainStep_frm(QWidget* owner) : QDialog(owner) {
     lblExplanation->setTextInteractionFlags(Qt::NoTextInteraction);
 
     btnApply = new QPushButton(tr("&Apply"), this);
-    btnApply->setToolTip(tr("Carry the step out (Shift+F3)"));
+    // The keys as the menus name them in the player's language ("Umschalt+F3").
+    const QKeySequence applyKey(Qt::SHIFT | Qt::Key_F3);
+    btnApply->setToolTip(
+        tr("Carry the step out (%1)").arg(applyKey.toString(QKeySequence::NativeText)));
     btnClose = new QPushButton(tr("Close"), this);
-    btnClose->setToolTip(tr("Close (Esc)"));
+    btnClose->setToolTip(
+        tr("Close (%1)").arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
     // Neither button takes Enter: the window never has the keys unless the player clicks into it.
     btnApply->setAutoDefault(false);
     btnClose->setAutoDefault(false);
@@ -54,7 +59,7 @@ ExplainStep_frm::ExplainStep_frm(QWidget* owner) : QDialog(owner) {
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject, Qt::DirectConnection);
     // Once the player has clicked into this window it has the keys: the command's own shortcut
     // carries the step out here too.
-    auto* again = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    auto* again = new QShortcut(applyKey, this);
     connect(again, &QShortcut::activated, this, &ExplainStep_frm::ApplyClicked,
             Qt::DirectConnection);
 
