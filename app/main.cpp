@@ -1,8 +1,9 @@
-// The program's entry: the colours from the settings store, then the new-game window (or, with
-// a puzzle file or a generated puzzle asked for on the command line, the main window with that
-// puzzle in play).
+// The program's entry: the player's language, the colours from the settings store, then the
+// new-game window (or, with a puzzle file or a generated puzzle asked for on the command line,
+// the main window with that puzzle in play).
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "game/core/color_settings.h"
 #include "game/core/game_session.h"
+#include "game/core/translations.h"
 #include "game/ui/start_options.h"
 #include "game/resources/app_icon.h"
 #include "game/ui/game_windows.h"
@@ -17,10 +19,18 @@
 
 namespace {
 
+// The compiled translations, found from the program's own folder as installed (the build tree
+// keeps the same relative place, so a program run from it finds them too).
+QString TranslationsFolder() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(TESSALY_TRANSLATIONS_FROM_PROGRAM));
+}
+
 // Answers --help and --version without the windowing system, so that they work without a display.
 // Anything else is parsed again once the application has taken out the toolkit's own options.
 std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     const QCoreApplication core(argc, argv);
+    const tessaly::Translations translations(tessaly::DesktopLanguages(), TranslationsFolder());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const auto parsed = tessaly::ParseStartArguments(arguments);
@@ -41,6 +51,7 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const auto exitCode = AnswerInformationRequest(argc, argv)) return *exitCode;
     QApplication application(argc, argv);
+    const tessaly::Translations translations(tessaly::DesktopLanguages(), TranslationsFolder());
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
     QApplication::setWindowIcon(tessaly::ApplicationIcon());

@@ -52,7 +52,7 @@ protected:
         run.session.game.puzzle.nPuzzleType = PuzzleType::Tridoku;
         ASSERT_TRUE(GeneratePuzzle(run.session.game, 4, kAnyDifficulty));
         PlayWindow view = run.windows->MainWindow().PlayView();
-        PlayGeneratedPuzzle(view, run.session);
+        PlayGeneratedPuzzle(view, run.session, GameSource::Generated);
     }
 };
 

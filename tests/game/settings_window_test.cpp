@@ -148,16 +148,22 @@ protected:
     std::unique_ptr<Settings_frm> window;
 };
 
-const std::vector<QString> kDefaultPenalties = {"100", "500", "50", "200", "4000"};
-const std::vector<int32_t> kDefaultColors = {16777215, 65280, 255,     9474192, 12632256,
+// With no key stored, the game adds 100 seconds for Show Errors and 500 for every other help,
+// and shades the current ranges light yellow (0xC0FFFF).
+const std::vector<QString> kPenaltiesInForce = {"100", "500", "500", "500", "500"};
+const std::vector<int32_t> kColorsInForce = {16777215, 65280, 255,     9474192, 12648447,
                                              49152,    192,   8421504, 33023};
+// "Reset to Default" puts back the window's own values, light grey (0xC0C0C0) for the shading.
+const std::vector<QString> kResetPenalties = {"100", "500", "50", "200", "4000"};
+const std::vector<int32_t> kResetColors = {16777215, 65280, 255,     9474192, 12632256,
+                                           49152,    192,   8421504, 33023};
 
-TEST_F(SettingsWindowTest, FreshStoreShowsTheWindowsDefaultsOnTheFirstTab) {
-    EXPECT_EQ(BoxTexts(), kDefaultPenalties);
+TEST_F(SettingsWindowTest, FreshStoreShowsTheValuesInForceOnTheFirstTab) {
+    EXPECT_EQ(BoxTexts(), kPenaltiesInForce);
     EXPECT_TRUE(window->chkTimePenalties->isChecked());
     EXPECT_TRUE(window->chkShowHighlight->isChecked());
     EXPECT_EQ(window->cboCheckforUpdates->currentText(), "Weekly");
-    EXPECT_EQ(SwatchColors(), kDefaultColors);
+    EXPECT_EQ(SwatchColors(), kColorsInForce);
     for (QLineEdit* box : Boxes()) {
         EXPECT_TRUE(box->isEnabled());
         EXPECT_TRUE(box->alignment() & Qt::AlignRight);
@@ -168,6 +174,14 @@ TEST_F(SettingsWindowTest, FreshStoreShowsTheWindowsDefaultsOnTheFirstTab) {
     // Opening reads the store and writes nothing.
     for (const char* key : kWindowKeys)
         EXPECT_EQ(Stored(key), kMissing) << key;
+
+    // Applied untouched, the window changes nothing that is in force.
+    EXPECT_EQ(Apply()->text, kApplied);
+    EXPECT_EQ(Stored("TimePenaltyHighlightNextCell"), "500");
+    EXPECT_EQ(Stored("TimePenaltySolveOneCell"), "500");
+    EXPECT_EQ(Stored("TimePenaltySolvePuzzle"), "500");
+    EXPECT_EQ(Stored("ColorHighBackground"), "12648447");
+    EXPECT_EQ(colors.nColorHighBackground, 12648447);
 }
 
 TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
@@ -316,7 +330,7 @@ TEST_F(SettingsWindowTest, ApplyWritesEveryKeyAndReadsTheColoursAgain) {
     EXPECT_EQ(window->result(), QDialog::Accepted);
 
     const std::vector<QString> expected = {
-        "0",     "30",       "0",       "50",    "200",     "-12.75",
+        "0",     "30",       "0",       "500",   "500",     "-12.75",
         "0",     "16777215", "65280",   "255",   "9474192", QString::number(0x123456),
         "49152", "192",      "8421504", "33023", "0"};
     std::vector<QString> stored;
@@ -344,14 +358,14 @@ TEST_F(SettingsWindowTest, ResetOnOneTabLeavesTheOthersAndCancelDiscardsIt) {
 
     QTest::mouseClick(window->imgReset, Qt::LeftButton);
     EXPECT_TRUE(window->chkShowHighlight->isChecked());
-    EXPECT_EQ(SwatchColors(), kDefaultColors);
+    EXPECT_EQ(SwatchColors(), kResetColors);
     EXPECT_EQ(window->txtHighlightErrors->text(), "7");
     EXPECT_FALSE(window->chkTimePenalties->isChecked());
     EXPECT_EQ(window->cboCheckforUpdates->currentText(), "Never");
 
     ClickTab(window->tabSettings, "Time Penalties");
     QTest::mouseClick(window->imgReset, Qt::LeftButton);
-    EXPECT_EQ(BoxTexts(), kDefaultPenalties);
+    EXPECT_EQ(BoxTexts(), kResetPenalties);
     EXPECT_TRUE(window->chkTimePenalties->isChecked());
     EXPECT_TRUE(window->txtSolvePuzzle->isEnabled());  // checking the box enables the rows
     EXPECT_EQ(window->cboCheckforUpdates->currentText(), "Never");
@@ -464,7 +478,7 @@ TEST_F(SettingsCommandTest, SettingsPausesTheGameAndNewCellsTakeTheAppliedColour
     // The game stays paused; the cells on the board keep their colours.
     EXPECT_FALSE(session.play.bClockRunning);
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Pause);
-    EXPECT_EQ(window->shpBackground->text(), kPauseText);
+    EXPECT_EQ(window->shpBackground->text(), PauseText());
     EXPECT_EQ(session.play.dElapsedTime, elapsed);
     EXPECT_EQ(Cell(4, 4).BackColor(), 0xFFFFFF);
     EXPECT_EQ(session.colors.nColorBackground, 0x604020);

@@ -14,10 +14,11 @@
 #include <QTimer>
 
 #include "engine/generator/generator.h"
-#include "game/core/color_settings.h"
 #include "game/board/puzzle_into_play.h"
-#include "game/ui/start_options.h"
+#include "game/core/color_settings.h"
+#include "game/core/settings_store.h"
 #include "game/ui/hall_of_fame_frm.h"
+#include "game/ui/start_options.h"
 #include "game/widgets/controls.h"
 
 namespace tessaly::test {
@@ -52,6 +53,9 @@ std::string BoardKindName(const ::testing::TestParamInfo<BoardKind>& info) {
 
 void WindowTest::SetUp() {
     ClearSettings();
+    // Boards open at their given size, as for a player who chose Normal Size, so that places can
+    // be checked in twips; a test of the zoom chooses otherwise.
+    StoreSetting(settings::kSettings, settings::kZoom.name, QStringLiteral("1"));
     ReadColorSettings(session.colors);
     window = std::make_unique<Main_frm>(session);
     window->ShowForFirstTime();
@@ -66,7 +70,7 @@ void WindowTest::StartPuzzle(PuzzleType type, int16_t code, uint64_t seed) {
     session.game.puzzle.nPuzzleType = type;
     ASSERT_TRUE(GeneratePuzzle(session.game, code, kAnyDifficulty));
     PlayWindow view = window->PlayView();
-    PlayGeneratedPuzzle(view, session);
+    PlayGeneratedPuzzle(view, session, GameSource::Generated);
 }
 
 void WindowTest::StartManualEntry(PuzzleType type, int16_t code) {

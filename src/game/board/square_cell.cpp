@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <string>
 
 #include "game/board/cell_colors.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int32_t kInkGiven = 0x000000;   // black
 constexpr int32_t kInkPlayer = 0xFF0000;  // blue
+constexpr double kNumberPoints = 20.25;
 
 // Note label n sits in a grid of five columns and three rows: 1-5, 6-A, B-F.
 QRect NoteLabelRect(int n, double zoom) {
@@ -298,18 +300,57 @@ int32_t sdCell::ShownColor() const {
     return m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
 }
 
+void sdCell::SetNotesInGrid(bool bInGrid) {
+    if (m_bNotesInGrid == bInGrid) return;
+    m_bNotesInGrid = bInGrid;
+    update();
+}
+
+void sdCell::SetMatchingNote(int16_t nNumber) {
+    if (m_nMatchingNote == nNumber) return;
+    m_nMatchingNote = nNumber;
+    update();
+}
+
+QRectF sdCell::NoteArea() const {
+    // The frame's border is centred on the outline of its square; the cell clips its outer half.
+    const double border = LineWidth(5, m_dZoom) / 2.0;
+    const QRectF inside = QRectF(TwipsRect(0, 0, 615, 615, m_dZoom))
+                              .adjusted(border, border, -border, -border)
+                              .intersected(QRectF(rect()));
+    const double spare = std::max(1.0, m_dZoom);
+    return inside.adjusted(spare, spare, -spare, -spare);
+}
+
+const NoteGrid& sdCell::NoteGridNow() const {
+    if (m_noteGridSize != size() || m_noteGridZoom != m_dZoom ||
+        m_noteGridMaxNumber != m_nMaxNumber) {
+        // Notes stay well below the size of the cell's number, so the two never look alike.
+        m_noteGrid = SquareNoteGrid(m_nMaxNumber, NoteArea(), NoteInkPerPixel(m_nMaxNumber),
+                                    kLargestNoteShare * PointsToPixels(kNumberPoints, m_dZoom));
+        m_noteGridSize = size();
+        m_noteGridZoom = m_dZoom;
+        m_noteGridMaxNumber = m_nMaxNumber;
+    }
+    return m_noteGrid;
+}
+
 void sdCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(ShownColor()));
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QFont noteFont(QStringLiteral("Arial"));
-    noteFont.setPixelSize(PointsToPixels(8.25, m_dZoom));
-    painter.setFont(noteFont);
-    painter.setPen(Qt::black);
-    for (int n = 1; n <= kMaxNumber; ++n) {
-        if (m_bNoteVisible[n])
-            painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
+    if (m_bNotesInGrid) {
+        PaintNoteGrid(painter, NoteGridNow(), m_bNoteVisible, m_nMatchingNote);
+    } else {
+        QFont noteFont(QStringLiteral("Arial"));
+        noteFont.setPixelSize(PointsToPixels(8.25, m_dZoom));
+        painter.setFont(noteFont);
+        painter.setPen(Qt::black);
+        for (int n = 1; n <= kMaxNumber; ++n) {
+            if (m_bNoteVisible[n])
+                painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
+        }
     }
 
     if (m_bNumberVisible && m_bMatching) {
@@ -323,7 +364,7 @@ void sdCell::paintEvent(QPaintEvent*) {
 
     if (m_bNumberVisible) {
         QFont numberFont(QStringLiteral("Arial"));
-        numberFont.setPixelSize(PointsToPixels(20.25, m_dZoom));
+        numberFont.setPixelSize(PointsToPixels(kNumberPoints, m_dZoom));
         painter.setFont(numberFont);
         painter.setPen(ToQColor(m_nNumberInk));
         painter.drawText(rect(), Qt::AlignCenter, m_sNumberText);

@@ -11,6 +11,7 @@
 
 #include "engine/core/symbols.h"
 #include "game/board/cell_marks.h"
+#include "game/board/note_grid.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -92,6 +93,17 @@ public:
     void SetMatching(bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor() const;
+    // Notes in a grid, each at a fixed place of its own inside the cursor frame (on), or in the
+    // classic rows of five labels across the cell (off).
+    [[nodiscard]] bool NotesInGrid() const { return m_bNotesInGrid; }
+    void SetNotesInGrid(bool bInGrid);
+    // The number marked among the notes (0 for none), in a grid only.
+    [[nodiscard]] int16_t MatchingNote() const { return m_nMatchingNote; }
+    void SetMatchingNote(int16_t nNumber);
+    // The places of the notes in a grid at the present size and zoom.
+    [[nodiscard]] const NoteGrid& NoteGridNow() const;
+    // The room inside the cursor frame's inner edge, with a pixel (at factor 1) to spare.
+    [[nodiscard]] QRectF NoteArea() const;
 
 signals:
     // A number placed with the pen equals the solution.
@@ -138,6 +150,13 @@ private:
     double m_dZoom = 1.0;
     bool m_bRepeated = false;
     bool m_bMatching = false;
+    bool m_bNotesInGrid = true;
+    int16_t m_nMatchingNote = 0;
+    // The grid last worked out, and the size, factor and N it was worked out for.
+    mutable NoteGrid m_noteGrid;
+    mutable QSize m_noteGridSize;
+    mutable double m_noteGridZoom = 0;
+    mutable int16_t m_noteGridMaxNumber = -1;
 };
 
 }  // namespace tessaly

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int32_t kInkGiven = 0x000000;   // black
 constexpr int32_t kInkPlayer = 0xFF0000;  // blue
+constexpr double kNumberPoints = 14.25;   // bold
 
 // The click area's size in twips; the triangles are its two halves.
 constexpr int kAreaWidth = 750;
@@ -479,6 +481,36 @@ int32_t sdTriangle::ShownColor(int iLocation) const {
     return t.m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
 }
 
+void sdTriangle::SetNotesInGrid(bool bInGrid) {
+    if (m_bNotesInGrid == bInGrid) return;
+    m_bNotesInGrid = bInGrid;
+    update();
+}
+
+void sdTriangle::SetMatchingNote(int16_t nNumber) {
+    if (m_nMatchingNote == nNumber) return;
+    m_nMatchingNote = nNumber;
+    update();
+}
+
+double sdTriangle::NoteMargin() const {
+    return LineWidth(5, m_dZoom) / 2.0 + std::max(1.0, m_dZoom);
+}
+
+const NoteGrid& sdTriangle::NoteGridNow(int iLocation) const {
+    const std::size_t at = iLocation == kUpperRight ? 1 : 0;
+    const int16_t maxNumber = At(iLocation).m_nMaxNumber;
+    if (m_noteGridZoom[at] != m_dZoom || m_noteGridMaxNumber[at] != maxNumber) {
+        // Notes stay well below the size of the triangle's number, so the two never look alike.
+        m_noteGrids[at] = TriangleNoteGrid(
+            maxNumber, iLocation, QSizeF(ClickArea(m_dZoom).size()), NoteMargin(),
+            NoteInkPerPixel(maxNumber), kLargestNoteShare * PointsToPixels(kNumberPoints, m_dZoom));
+        m_noteGridZoom[at] = m_dZoom;
+        m_noteGridMaxNumber[at] = maxNumber;
+    }
+    return m_noteGrids[at];
+}
+
 void sdTriangle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -504,21 +536,28 @@ void sdTriangle::paintEvent(QPaintEvent*) {
     }
 
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont noteFont(QStringLiteral("Arial"));
-    noteFont.setPixelSize(static_cast<int>(std::lround(kNoteHeight * m_dZoom)));
-    painter.setFont(noteFont);
-    painter.setPen(Qt::black);
-    for (const int location : {kLowerLeft, kUpperRight}) {
-        const Triangle& t = At(location);
-        for (int n = 1; n <= kMaxNumber; ++n) {
-            if (!t.bNoteVisible[n]) continue;
-            painter.drawText(NoteLabelRect(location, n, m_dZoom),
-                             Qt::AlignCenter | Qt::TextDontClip, SymbolText(n));
+    if (m_bNotesInGrid) {
+        for (const int location : {kLowerLeft, kUpperRight}) {
+            PaintNoteGrid(painter, NoteGridNow(location), At(location).bNoteVisible,
+                          m_nMatchingNote);
+        }
+    } else {
+        QFont noteFont(QStringLiteral("Arial"));
+        noteFont.setPixelSize(static_cast<int>(std::lround(kNoteHeight * m_dZoom)));
+        painter.setFont(noteFont);
+        painter.setPen(Qt::black);
+        for (const int location : {kLowerLeft, kUpperRight}) {
+            const Triangle& t = At(location);
+            for (int n = 1; n <= kMaxNumber; ++n) {
+                if (!t.bNoteVisible[n]) continue;
+                painter.drawText(NoteLabelRect(location, n, m_dZoom),
+                                 Qt::AlignCenter | Qt::TextDontClip, SymbolText(n));
+            }
         }
     }
 
     QFont numberFont(QStringLiteral("Arial"));
-    numberFont.setPixelSize(PointsToPixels(14.25, m_dZoom));
+    numberFont.setPixelSize(PointsToPixels(kNumberPoints, m_dZoom));
     numberFont.setBold(true);
     painter.setFont(numberFont);
     const QFontMetrics metrics(numberFont);

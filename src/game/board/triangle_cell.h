@@ -12,6 +12,7 @@
 
 #include "engine/core/symbols.h"
 #include "game/board/cell_marks.h"
+#include "game/board/note_grid.h"
 #include "game/board/shading.h"
 #include "game/core/game_session.h"
 
@@ -105,6 +106,18 @@ public:
     void SetMatching(int iLocation, bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor(int iLocation) const;
+    // Notes in a grid inside each triangle, each at a fixed place of its own clear of the cursor
+    // frame (on), or in the classic rows of labels (off). Pair-wide.
+    [[nodiscard]] bool NotesInGrid() const { return m_bNotesInGrid; }
+    void SetNotesInGrid(bool bInGrid);
+    // The number marked among the notes of both triangles (0 for none), in a grid only.
+    [[nodiscard]] int16_t MatchingNote() const { return m_nMatchingNote; }
+    void SetMatchingNote(int16_t nNumber);
+    // The places of a triangle's notes in a grid at the present zoom.
+    [[nodiscard]] const NoteGrid& NoteGridNow(int iLocation) const;
+    // How far every note of the grid stays inside each edge of its triangle: the cursor frame's
+    // half width and a pixel (at factor 1) to spare.
+    [[nodiscard]] double NoteMargin() const;
 
 signals:
     void SolvedCell(int index, int iLocation);
@@ -159,6 +172,13 @@ private:
     std::array<bool, 5> m_bLineHighlighted{};
     int32_t m_nHighlightColor = 0;
     double m_dZoom = 1.0;
+    bool m_bNotesInGrid = true;
+    int16_t m_nMatchingNote = 0;
+    // The grids last worked out (lower-left, upper-right), and the factor and N they were
+    // worked out for.
+    mutable std::array<NoteGrid, 2> m_noteGrids;
+    mutable std::array<double, 2> m_noteGridZoom{};
+    mutable std::array<int16_t, 2> m_noteGridMaxNumber{-1, -1};
 };
 
 }  // namespace tessaly

@@ -1,5 +1,5 @@
 // The per-user settings store: text values addressed by (section, key) for the application
-// "Tessaly", kept in ~/.config/Tessaly/Tessaly.conf. Nothing is cached: every read opens the
+// "Tessaly", kept in ~/.config/Tessaly/Tessaly.ini. Nothing is cached: every read opens the
 // store and sees the file as it is now.
 #pragma once
 

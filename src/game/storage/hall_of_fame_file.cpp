@@ -15,9 +15,10 @@ namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("HallOfFame", text);
-}
+// The texts of these messages, under their own translation context.
+struct HallOfFame {
+    Q_DECLARE_TR_FUNCTIONS(HallOfFame)
+};
 
 std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
@@ -33,18 +34,18 @@ QByteArray ReadAllBytes(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return {};
     if (!info.isFile()) {
-        throw HallOfFameError(Translate("the file %1 could not be read (%2)")
-                                  .arg(Shown(path), Translate("it is not a file")));
+        throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
+                                  .arg(Shown(path), HallOfFame::tr("it is not a file")));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw HallOfFameError(
-            Translate("the file %1 could not be read (%2)").arg(Shown(path), file.errorString()));
+        throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
+                                  .arg(Shown(path), file.errorString()));
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw HallOfFameError(
-            Translate("the file %1 could not be read (%2)").arg(Shown(path), file.errorString()));
+        throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
+                                  .arg(Shown(path), file.errorString()));
     }
     return bytes;
 }
@@ -84,7 +85,8 @@ void WriteHallOfFame(const HallOfFameRecord& record) {
     const QString path = HallOfFamePath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw HallOfFameError(Translate("the folder %1 could not be created").arg(Shown(folder)));
+        throw HallOfFameError(
+            HallOfFame::tr("the folder %1 could not be created").arg(Shown(folder)));
     }
     const std::string bytes = StoreHallOfFame(View(ReadAllBytes(path)), record);
 

@@ -13,17 +13,21 @@
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/puzzle_text.h"
-#include "game/core/message_boxes.h"
+#include "game/board/board_completion.h"
+#include "game/board/board_operations.h"
 #include "game/board/puzzle_into_play.h"
+#include "game/core/engine_texts.h"
+#include "game/core/message_boxes.h"
 #include "game/storage/whole_file_write.h"
 
 namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("PuzzleFile", text);
-}
+// The texts of these messages, under their own translation context.
+struct PuzzleFile {
+    Q_DECLARE_TR_FUNCTIONS(PuzzleFile)
+};
 
 // The file's rows are Board rows; for Tridoku each names one triangle of a pair.
 int16_t ShownNumber(const BoardControls& board, PuzzleType type, int row, int column) {
@@ -116,6 +120,17 @@ bool ApplyStatus(PlayWindow& window, GameSession& session, std::string_view stat
     return true;
 }
 
+// Every cell shows its solution; for a puzzle accepted with several solutions, any full board
+// without a clash, whose numbers then become the solution.
+bool IsLoadedBoardFinished(BoardControls& board, GameSession& session) {
+    if (IsBoardSolved(board)) return true;
+    if (!session.play.bSeveralSolutions || !IsBoardCompleteWithoutClash(board, session.game)) {
+        return false;
+    }
+    AdoptShownSolution(board, session.game.puzzle);
+    return true;
+}
+
 }  // namespace
 
 PuzzleFileFailure::PuzzleFileFailure(Number number, const QString& description)
@@ -130,8 +145,8 @@ void WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSessi
     const QFileInfo target(path);
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || target.exists() ||
         target.isSymLink()) {
-        Inform(owner, Translate("File already exists, or invalid filename specified. "
-                                "File not saved."));
+        Inform(owner, PuzzleFile::tr("File already exists, or invalid filename specified. "
+                                     "File not saved."));
         return;
     }
     const Game& game = session.game;
@@ -158,7 +173,7 @@ void WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSessi
 void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& path) {
     const QFileInfo source(path);
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || !source.isFile()) {
-        Inform(window.owner, Translate("File does not exist, or invalid filename specified"));
+        Inform(window.owner, PuzzleFile::tr("File does not exist, or invalid filename specified"));
         return;
     }
     BoundedReadError readError;
@@ -166,9 +181,8 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
         ReadBounded(QFile::encodeName(path).toStdString(), kMaxPuzzleFileBytes, readError);
     if (!bytes) {
         if (readError.kind == BoundedReadError::Kind::TooLarge) {
-            throw PuzzleFileFailure(
-                PuzzleFileFailure::Number::TooLarge,
-                QString::fromStdString(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
+            throw PuzzleFileFailure(PuzzleFileFailure::Number::TooLarge,
+                                    EngineText(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
         }
         throw PuzzleFileFailure(PuzzleFileFailure::Number::CannotRead,
                                 QString::fromLocal8Bit(readError.message.c_str()));
@@ -178,14 +192,14 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
         case PuzzleReadError::None:
             break;
         case PuzzleReadError::Invalid:
-            Inform(window.owner, Translate(kInvalidPuzzleFileMessage));
+            Inform(window.owner, EngineText(kInvalidPuzzleFileMessage));
             return;
         case PuzzleReadError::SizeNotNumeric:
             throw PuzzleFileFailure(PuzzleFileFailure::Number::SizeNotNumeric,
-                                    QString::fromStdString(PuzzleReadErrorText(read.error)));
+                                    EngineText(PuzzleReadErrorText(read.error)));
         case PuzzleReadError::TooLarge:
             throw PuzzleFileFailure(PuzzleFileFailure::Number::TooLarge,
-                                    QString::fromStdString(PuzzleReadErrorText(read.error)));
+                                    EngineText(PuzzleReadErrorText(read.error)));
     }
 
     // The file has passed every check: from here on it replaces the game in play.
@@ -197,20 +211,23 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
             ShowNumber(*window.board, session.game.puzzle.nPuzzleType, r, c, givens(r, c).nNumber);
         }
     }
-    if (!AcceptTypedPuzzle(window, session, /*pauseWhileRating=*/true)) return;
+    if (!AcceptTypedPuzzle(window, session, GameSource::File, /*pauseWhileRating=*/true)) return;
     if (!read.status.empty() &&
-        AskYesNo(window.owner, Translate("Do you also want to load the puzzle status from the "
-                                         "saved puzzle file?"))) {
+        AskYesNo(window.owner, PuzzleFile::tr("Do you also want to load the puzzle status from the "
+                                              "saved puzzle file?"))) {
         LoadPuzzleStatus(window, session, read.status);
     }
     window.SetScreenMode(ScreenMode::Solve);
+    // A game saved finished (by the player, or by Solve Puzzle) comes back finished: the clock
+    // stopped at the saved time, and no completion message or hall-of-fame entry a second time.
+    if (IsLoadedBoardFinished(*window.board, session)) window.SetScreenMode(ScreenMode::Solved);
     window.ResetGridCursor();
 }
 
 void LoadPuzzleStatus(PlayWindow& window, GameSession& session, std::string_view status) {
     if (!ApplyStatus(window, session, status)) {
         Inform(window.owner,
-               Translate("There was an error loading the current status of the puzzle."));
+               PuzzleFile::tr("There was an error loading the current status of the puzzle."));
     }
 }
 

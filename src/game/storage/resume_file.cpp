@@ -1,10 +1,10 @@
 // Keeping, offering and setting aside the last game.
 #include "game/storage/resume_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QObject>
 #include <QStandardPaths>
 
 #include "engine/storage/bounded_read.h"
@@ -15,6 +15,11 @@
 namespace tessaly {
 
 namespace {
+
+// The texts of the kept game's failures, under their own translation context.
+struct ResumeFile {
+    Q_DECLARE_TR_FUNCTIONS(ResumeFile)
+};
 
 QString DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -54,7 +59,7 @@ QString SaveResumeFile(QWidget* owner, const BoardControls& board, const GameSes
     // The writer makes only new files: the game kept before gives way to this one.
     RemoveResumeFile();
     if (!QDir().mkpath(DataFolder())) {
-        return QObject::tr("The folder %1 could not be created.").arg(DataFolder());
+        return ResumeFile::tr("The folder %1 could not be created.").arg(DataFolder());
     }
     try {
         WritePuzzleFile(owner, board, session, ResumeFilePath(), /*includeStatus=*/true);

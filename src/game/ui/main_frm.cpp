@@ -28,8 +28,10 @@
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/storage/open_save_commands.h"
 #include "game/ui/settings_frm.h"
+#include "game/ui/statistics_frm.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/printing.h"
+#include "game/ui/puzzle_book_frm.h"
 
 namespace tessaly {
 
@@ -197,12 +199,14 @@ void Main_frm::CreateMenus() {
     };
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuNew = item(mnuFile, tr("&New Puzzle..."), Qt::Key_F8);
+    mnuNew->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_N)});
     mnuOpen = item(mnuFile, tr("&Open a saved game..."));
     mnuSave = item(mnuFile, tr("&Save this game..."));
     mnuFile->addSeparator();
     mnuPrint = item(mnuFile, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuPrintBook = item(mnuFile, tr("Print &Puzzle Book..."));
     mnuFile->addSeparator();
-    mnuExit = item(mnuFile, tr("&Exit"));
+    mnuExit = item(mnuFile, tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuPuzzle = menuBar()->addMenu(tr("&Puzzle"));
     mnuRestart = item(mnuPuzzle, tr("&Restart"), Qt::Key_F2);
@@ -214,6 +218,7 @@ void Main_frm::CreateMenus() {
     mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
     mnuPuzzle->addSeparator();
     mnuHallOfFame = item(mnuPuzzle, tr("High &Scores"));
+    mnuStatistics = item(mnuPuzzle, tr("S&tatistics..."));
     mnuSettings = item(mnuPuzzle, tr("Settin&gs"));
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -227,8 +232,10 @@ void Main_frm::CreateMenus() {
     };
     on(mnuNew, &Main_frm::mnuNew_Click);
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
+    on(mnuStatistics, &Main_frm::mnuStatistics_Click);
     on(mnuSettings, &Main_frm::mnuSettings_Click);
     on(mnuPrint, &Main_frm::mnuPrint_Click);
+    on(mnuPrintBook, &Main_frm::mnuPrintBook_Click);
     on(mnuOpen, &Main_frm::mnuOpen_Click);
     on(mnuSave, &Main_frm::mnuSave_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
@@ -270,6 +277,10 @@ bool Main_frm::eventFilter(QObject* watched, QEvent* event) {
 
 void Main_frm::keyPressEvent(QKeyEvent* event) {
     Form_KeyDown(event->key());
+    if (const int note = ShiftedNumberOfKey(*event); note != 0) {
+        Form_ShiftedNumber(note);
+        return;
+    }
     if (!event->text().isEmpty()) Form_KeyPress(event->text().front());
 }
 
@@ -300,6 +311,10 @@ void Main_frm::mnuHallOfFame_Click() {
     RunWindowCommand([this] { ShowHallOfFame(this, session.game); });
 }
 
+void Main_frm::mnuStatistics_Click() {
+    RunWindowCommand([this] { ShowStatistics(this, session.game, ZoomFactor()); });
+}
+
 void Main_frm::mnuOnlineHelp_Click() {
     RunWindowCommand(
         [] { OpenDocument(QStringLiteral("open"), QString::fromLatin1(kContactPageAddress)); });
@@ -326,10 +341,16 @@ void Main_frm::CheckForUpdates() {
 
 void Main_frm::mnuSettings_Click() {
     RunWindowCommand([this] { ShowSettings(this, session.colors); });
+    // The switches of the Play tab show on the board at once.
+    RefreshComforts();
 }
 
 void Main_frm::mnuPrint_Click() {
     PrintBoard(*this);
+}
+
+void Main_frm::mnuPrintBook_Click() {
+    RunWindowCommand([this] { ShowPuzzleBook(this); });
 }
 
 void Main_frm::mnuOpen_Click() {
@@ -353,11 +374,16 @@ PlayWindow Main_frm::PlayView() {
     view.ResetGridCursor = [this] { ResetGridCursor(); };
     // The new time shows at once and the next tick comes a whole second later.
     view.ShowElapsedTime = [this] { SetElapsedTime(session.play.dElapsedTime); };
+    view.PuzzleInPlay = [this](GameSource source) { gameHistory.PuzzleInPlay(session, source); };
     return view;
 }
 
 void Main_frm::mnuExit_Click() {
-    if (AskYesNo(tr("Are you sure you want to exit?"))) close();
+    // The clock waits while the question is open; after No play goes on from the same time.
+    timClock->stop();
+    const bool exiting = AskYesNo(tr("Are you sure you want to exit?"));
+    timClock->start();
+    if (exiting) close();
 }
 
 }  // namespace tessaly

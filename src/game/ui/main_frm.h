@@ -22,9 +22,11 @@
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
 #include "game/core/zoom.h"
+#include "game/storage/history_recorder.h"
 #include "game/widgets/controls.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -34,6 +36,10 @@ class QTimer;
 namespace tessaly {
 
 class GameWindows;
+
+// The number (1..15) that a number key held with Shift stands for, found by the key itself where
+// the layout gives it another symbol; 0 for any other key or without Shift.
+[[nodiscard]] int ShiftedNumberOfKey(const QKeyEvent& event);
 
 class Main_frm : public QMainWindow {
     Q_OBJECT
@@ -97,6 +103,8 @@ public:
     void mnuZoomIn_Click();
     void mnuZoomOut_Click();
     void mnuZoomReset_Click();
+    // Toggles full screen.
+    void mnuFullScreen_Click();
 
     // Handlers, named for the control and its event.
     void ceCell_HighlightCell(int Index);
@@ -110,11 +118,16 @@ public:
     void timClock_Timer();
     void Form_KeyDown(int key);
     void Form_KeyPress(QChar character);
+    // Shift with a number key: the number becomes current and is noted on the cursor cell (typed
+    // in, during manual entry), pen or pencil alike.
+    void Form_ShiftedNumber(int number);
     void imgReadyToSolve_Click();
     void mnuNew_Click();
     void mnuHallOfFame_Click();
+    void mnuStatistics_Click();
     void mnuSettings_Click();
     void mnuPrint_Click();
+    void mnuPrintBook_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuExit_Click();
@@ -143,6 +156,8 @@ public:
 
     // The player's moves that undo and redo take back and make again.
     MoveHistory history;
+    // The game history: a row for every puzzle put into play.
+    HistoryRecorder gameHistory{this};
 
     bool m_Pen = true;
     int16_t nCurrentRow = 0;
@@ -177,6 +192,7 @@ public:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuPrintBook = nullptr;  // every mode but "Manual" and "Print"
     QAction* mnuExit = nullptr;
     QMenu* mnuPuzzle = nullptr;
     QAction* mnuUndo = nullptr;
@@ -188,6 +204,7 @@ public:
     QAction* mnuSolveOneCell = nullptr;
     QAction* mnuSolvePuzzle = nullptr;
     QAction* mnuHallOfFame = nullptr;
+    QAction* mnuStatistics = nullptr;
     QAction* mnuSettings = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuOnlineHelp = nullptr;
@@ -198,6 +215,7 @@ public:
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;
     QAction* mnuZoomReset = nullptr;
+    QAction* mnuFullScreen = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -214,9 +232,9 @@ private:
     void PlaceProgressBar();
     void PlaceNumberButton(int n, bool raised);
     void ApplyMode(ScreenMode mode);
-    // Pen or pencil entry of the current number on the cursor cell, kept as a move.
-    void EnterOnCurrentCell();
-    void EnterOnCursorCell();
+    // Pen (bPen) or pencil entry of the current number on the cursor cell, kept as a move.
+    void EnterOnCurrentCell(bool bPen);
+    void EnterOnCursorCell(bool bPen);
 
     // The comforts (main_frm_comforts.cpp). Undo and Redo head the Puzzle menu.
     void CreateComfortMenus();
@@ -242,6 +260,8 @@ private:
     void SetCursorFrame(bool visible);
     // The penalty seconds of a help command, when penalties are on.
     void AddPenalty(const settings::Key& key);
+    // What follows every help command: its penalty, and the comforts' marks brought up to date.
+    void AfterHelp(const settings::Key& penaltyKey);
     // The end of a puzzle the player finished: the mode "Solved", the message, the hall of fame.
     // It runs once per puzzle: a board that is already solved (by the player or by Solve Puzzle)
     // is not finished again.
@@ -279,6 +299,8 @@ private:
     [[nodiscard]] QRect AvailableArea() const;
     [[nodiscard]] QSize FrameExtra() const;
     [[nodiscard]] bool FrameKnown() const;
+    // Sizes and places the window again for a new board once its frame is known.
+    void FitOnceFramed();
 
     double zoom_ = 1.0;
     QPoint zoomOrigin_;
@@ -287,7 +309,11 @@ private:
     QSize requestedSize_;                   // the size the window asked for, not the player
     std::vector<ZoomedControl> zoomed_;
     QTimer* zoomStoreTimer_ = nullptr;
-    bool framePending_ = false;  // sized and placed before the window manager framed it
+    // Runs while the window, sized and placed before the window manager framed it, waits to
+    // learn its frame.
+    QTimer* frameWait_ = nullptr;
+    int frameWaitTicks_ = 0;
+    bool maximisedBeforeFullScreen_ = false;
 
     GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;

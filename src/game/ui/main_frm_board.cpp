@@ -23,6 +23,7 @@ void Main_frm::UnloadBoard() {
 }
 
 void Main_frm::BuildBoard() {
+    gameHistory.BoardReplaced(session);
     UnloadBoard();
     history.Clear();
     RemoveResumeFile();  // another puzzle, or the kept one played again
@@ -60,7 +61,7 @@ void Main_frm::BuildBoard() {
                 cell->hide();
                 cell->SetCurrentNumber(CurrentNumber());
                 cell->SetMaxNumber(MaxNumber());
-                if (type == PuzzleType::SudokuX && (r == c || c == n - r + 1)) {
+                if (type == PuzzleType::SudokuX && OnLongDiagonal(n, r, c)) {
                     cell->SetPartOfSudokuX(true);
                 }
                 connect(cell, &sdCell::HighlightCell, this, &Main_frm::ceCell_HighlightCell,
@@ -148,6 +149,7 @@ void Main_frm::RestartPuzzle() {
     ResetAllCells(board);
     SetScreenMode(ScreenMode::Solve);
     SetElapsedTime(0);
+    gameHistory.Restarted(session);
 }
 
 }  // namespace tessaly

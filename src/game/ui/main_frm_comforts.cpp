@@ -1,40 +1,28 @@
 // The play comforts on the main window: undo and redo of the player's moves, tidy notes,
-// repeated and matching numbers, the puzzle and the cells left in the first status panel, and
-// pausing while the player is away. The board-wide work is in game/board.
+// repeated and matching numbers, notes in a grid, the puzzle and the cells left in the first
+// status panel, pausing while the player is away and hiding the clock. The board-wide work is in
+// game/board.
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSessionManager>
 #include <QWindowStateChangeEvent>
 
+#include "book/book_text.h"
 #include "engine/core/difficulty.h"
 #include "game/board/board_operations.h"
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
+#include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
 #include "game/core/settings_store.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
-
-namespace {
-
-QString TypeCaption(PuzzleType type) {
-    switch (type) {
-        case PuzzleType::Sudoku:
-            return QStringLiteral("Sudoku");
-        case PuzzleType::SudokuX:
-            return QStringLiteral("Sudoku-X");
-        case PuzzleType::Tridoku:
-            return QStringLiteral("Tridoku");
-    }
-    return {};
-}
-
-}  // namespace
 
 void Main_frm::CreateComfortMenus() {
     mnuUndo = new QAction(tr("&Undo"), this);
@@ -55,7 +43,10 @@ void Main_frm::CreateComfortMenus() {
     // The session ends: the game is kept as on Exit, with no one to tell of a failure.
     connect(
         qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) { (void)SaveResumeFile(this, board, session); },
+        [this](QSessionManager&) {
+            (void)SaveResumeFile(this, board, session);
+            gameHistory.ProgramEnds(session, QFileInfo::exists(ResumeFilePath()));
+        },
         Qt::DirectConnection);
 }
 
@@ -163,6 +154,18 @@ void Main_frm::RefreshComforts() {
     }
     MarkMatchingNumbers(board, cursorNumber, index,
                         type == PuzzleType::Tridoku ? nCurrentLocation : kLowerLeft);
+    ShowNotesInGrid(board, LoadSwitch(settings::kSettings, settings::kNotesInGrid));
+
+    // A player who does not want to be timed sees no clock while playing; the time is still kept
+    // and shows at the end.
+    if (mode == ScreenMode::Solve || mode == ScreenMode::Pause) {
+        const bool clock = LoadSwitch(settings::kSettings, settings::kShowClock);
+        lblTimeTaken->setVisible(clock);
+        lblTime->setVisible(clock);
+    } else if (mode == ScreenMode::Solved) {
+        lblTimeTaken->setVisible(true);
+        lblTime->setVisible(true);
+    }
 
     // What is being played, and while playing how many cells are left.
     QString what;
@@ -171,10 +174,14 @@ void Main_frm::RefreshComforts() {
                QString::fromStdString(LayoutCaption(layout.nLayoutCode));
         if (mode != ScreenMode::Manual) {
             what += QStringLiteral(" \u00b7 ") +
-                    tr(DifficultyName(session.game.puzzle.nDifficulty).c_str());
+                    EngineText(DifficultyName(session.game.puzzle.nDifficulty));
         }
         if (mode == ScreenMode::Solve || mode == ScreenMode::Pause) {
-            what += QStringLiteral(" \u00b7 ") + tr("%n cells left", nullptr, CellsLeft(board));
+            // Until the game ships translations the English forms are two texts; each keeps %n,
+            // so a translation gives its language's every plural form of either.
+            const int left = CellsLeft(board);
+            what += QStringLiteral(" \u00b7 ") + (left == 1 ? tr("%n cell left", nullptr, left)
+                                                            : tr("%n cells left", nullptr, left));
         }
     }
     sbStatusPanel1->setText(what);
@@ -207,6 +214,7 @@ void Main_frm::closeEvent(QCloseEvent* event) {
         Inform(this, tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") +
                          failed);
     }
+    gameHistory.ProgramEnds(session, QFileInfo::exists(ResumeFilePath()));
     QMainWindow::closeEvent(event);
 }
 

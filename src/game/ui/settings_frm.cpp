@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/number_text.h"
@@ -33,7 +34,11 @@ struct UpdateChoice {
     int data;
 };
 constexpr UpdateChoice kUpdateChoices[] = {
-    {"Never", -1}, {"Every time", 0}, {"Daily", 1}, {"Weekly", 2}, {"Monthly", 3}};
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Never"), -1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Every time"), 0},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Daily"), 1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Weekly"), 2},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Monthly"), 3}};
 constexpr int kNever = -1;
 
 QFont ArialFont(double points, bool bold = false) {
@@ -60,6 +65,15 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, const QRect& wh
 
 std::string ToStdString(const QString& text) {
     return text.toStdString();
+}
+
+// What "Reset to Default" shows for a key: the window's own default where it has one, else the
+// default the game uses.
+QString ResetText(const settings::Key& key) {
+    for (const settings::Key& reset : settings::kResetDefaults) {
+        if (std::string_view(reset.name) == key.name) return QString::fromLatin1(reset.defaultText);
+    }
+    return QString::fromLatin1(key.defaultText);
 }
 
 // A number in decimal as the store keeps it: whole numbers without a point, fractions with as
@@ -191,9 +205,9 @@ void Settings_frm::CreateTimePenaltiesTab() {
     BindCheckBox(kTimePenalties, kTimePenaltiesTab, chkTimePenalties);
     BindPenalty(kTimePenaltyHighlightError, txtHighlightErrors);
     BindPenalty(kTimePenaltyShowCellNotes, txtShowCellNotes);
-    BindPenalty(settings_window::kTimePenaltyHighlightNextCell, txtHighlightNextCell);
-    BindPenalty(settings_window::kTimePenaltySolveOneCell, txtSolveOneCell);
-    BindPenalty(settings_window::kTimePenaltySolvePuzzle, txtSolvePuzzle);
+    BindPenalty(kTimePenaltyHighlightNextCell, txtHighlightNextCell);
+    BindPenalty(kTimePenaltySolveOneCell, txtSolveOneCell);
+    BindPenalty(kTimePenaltySolvePuzzle, txtSolvePuzzle);
 }
 
 void Settings_frm::CreateColoursTab() {
@@ -234,7 +248,7 @@ void Settings_frm::CreateColoursTab() {
     BindSwatch(kColorCellHint, colCellHint);
     BindSwatch(kColorError, colError);
     BindSwatch(kColorSudokuX, colSudokuX);
-    BindSwatch(settings_window::kColorHighBackground, colHighBackground);
+    BindSwatch(kColorHighBackground, colHighBackground);
     BindSwatch(kColorHighCellHint, colHighCellHint);
     BindSwatch(kColorHighError, colHighError);
     BindSwatch(kColorHighSudokuX, colHighSudokuX);
@@ -387,7 +401,7 @@ void Settings_frm::imgReset_Click() {
     // Only the selected tab goes back to its defaults, and only on screen until Apply.
     const int32_t tab = SelectedTab();
     for (const Binding& binding : bindings_) {
-        if (binding.tab == tab) binding.fill(QString::fromLatin1(binding.key.defaultText));
+        if (binding.tab == tab) binding.fill(ResetText(binding.key));
     }
 }
 

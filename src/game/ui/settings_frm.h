@@ -132,6 +132,8 @@ public:
     QCheckBox* chkRepeatedNumbers = nullptr;
     QCheckBox* chkMatchingNumbers = nullptr;
     QCheckBox* chkPauseWhenAway = nullptr;
+    QCheckBox* chkNotesInGrid = nullptr;
+    QCheckBox* chkShowClock = nullptr;
 
     QPushButton* imgCancel = nullptr;
     QPushButton* imgReset = nullptr;
@@ -143,8 +145,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One key of "Settings" bound to a control on a tab. The key's default is the one this
-    // window shows while the key is missing, and also what "Reset to Default" puts back.
+    // One key of "Settings" bound to a control on a tab. While the key is missing the control
+    // shows the key's default, the value the game uses; "Reset to Default" puts back the
+    // window's own default where it has one (settings::kResetDefaults).
     struct Binding {
         settings::Key key;
         int32_t tab;
