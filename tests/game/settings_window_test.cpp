@@ -59,6 +59,7 @@ const std::vector<const char*> kWindowKeys = {"TimePenalties",
                                               "TimePenaltyHighlightNextCell",
                                               "TimePenaltySolveOneCell",
                                               "TimePenaltySolvePuzzle",
+                                              "TimePenaltyExplainStep",
                                               "ShadeCurrentRanges",
                                               "ColorBackground",
                                               "ColorCellHint",
@@ -128,7 +129,7 @@ protected:
 
     std::vector<QLineEdit*> Boxes() const {
         return {window->txtHighlightErrors, window->txtShowCellNotes, window->txtHighlightNextCell,
-                window->txtSolveOneCell, window->txtSolvePuzzle};
+                window->txtSolveOneCell,    window->txtSolvePuzzle,   window->txtExplainStep};
     }
     std::vector<QString> BoxTexts() const {
         std::vector<QString> texts;
@@ -148,13 +149,13 @@ protected:
     std::unique_ptr<Settings_frm> window;
 };
 
-// With no key stored, the game adds 100 seconds for Show Errors and 500 for every other help,
-// and shades the current ranges light yellow (0xC0FFFF).
-const std::vector<QString> kPenaltiesInForce = {"100", "500", "500", "500", "500"};
+// With no key stored, the game adds 100 seconds for Show Errors, 25 for Explain a Step and 500
+// for every other help, and shades the current ranges light yellow (0xC0FFFF).
+const std::vector<QString> kPenaltiesInForce = {"100", "500", "500", "500", "500", "25"};
 const std::vector<int32_t> kColorsInForce = {16777215, 65280, 255,     9474192, 12648447,
                                              49152,    192,   8421504, 33023};
 // "Reset to Default" puts back the window's own values, light grey (0xC0C0C0) for the shading.
-const std::vector<QString> kResetPenalties = {"100", "500", "50", "200", "4000"};
+const std::vector<QString> kResetPenalties = {"100", "500", "50", "200", "4000", "25"};
 const std::vector<int32_t> kResetColors = {16777215, 65280, 255,     9474192, 12632256,
                                            49152,    192,   8421504, 33023};
 
@@ -186,7 +187,8 @@ TEST_F(SettingsWindowTest, FreshStoreShowsTheValuesInForceOnTheFirstTab) {
 
 TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
     EXPECT_EQ(window->windowTitle(), "Settings");
-    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880)));
+    // One penalty row (480 twips) taller than designed, for Explain a Step.
+    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880 + 480)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -203,7 +205,7 @@ TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
         rows.push_back(label->text());
     EXPECT_EQ(rows,
               (std::vector<QString>{"Highlight Errors", "Show Cell Notes", "Highlight Next Cell",
-                                    "Solve One Cell", "Solve Puzzle"}));
+                                    "Solve One Cell", "Solve Puzzle", "Explain a Step"}));
     for (QLabel* label : window->lblSeconds)
         EXPECT_EQ(label->text(), "Seconds");
     EXPECT_EQ(window->chkShowHighlight->text(), "Highlight Current Row/Column/Block");
@@ -255,7 +257,7 @@ TEST_F(SettingsWindowTest, StoredValuesShowAsTheirNumbers) {
     Store("ColorHighError", "not a colour");
     Store("CheckForUpdate", "3");
     Open();
-    EXPECT_EQ(BoxTexts(), (std::vector<QString>{"100", "12", "-2.5", "0", "7"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<QString>{"100", "12", "-2.5", "0", "7", "25"}));
     EXPECT_FALSE(window->chkTimePenalties->isChecked());
     EXPECT_TRUE(window->chkShowHighlight->isChecked());
     EXPECT_EQ(window->colError->Color(), 4210752);
@@ -329,10 +331,11 @@ TEST_F(SettingsWindowTest, ApplyWritesEveryKeyAndReadsTheColoursAgain) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
 
+    // The shaded background chosen above, 0x123456, is 1193046.
     const std::vector<QString> expected = {
         "0",     "30",       "0",       "500",   "500",     "-12.75",
-        "0",     "16777215", "65280",   "255",   "9474192", QString::number(0x123456),
-        "49152", "192",      "8421504", "33023", "0"};
+        "25",    "0",        "16777215", "65280", "255",    "9474192",
+        QString::number(0x123456), "49152", "192", "8421504", "33023", "0"};
     std::vector<QString> stored;
     for (const char* key : kWindowKeys)
         stored.push_back(Stored(key));

@@ -295,6 +295,12 @@ void sdCell::SetMatching(bool bMatching) {
     update();
 }
 
+void sdCell::SetStepMarks(const StepMark& mark) {
+    if (m_StepMark == mark) return;
+    m_StepMark = mark;
+    update();
+}
+
 int32_t sdCell::ShownColor() const {
     if (!m_bRepeated) return m_nPaintedColor;
     return m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
@@ -338,6 +344,11 @@ const NoteGrid& sdCell::NoteGridNow() const {
 void sdCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(ShownColor()));
+    if (m_StepMark.bInUnit) {
+        QColor wash = ToQColor(kStepMarkColor);
+        wash.setAlpha(kStepUnitAlpha);
+        painter.fillRect(rect(), wash);
+    }
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     if (m_bNotesInGrid) {
@@ -351,6 +362,18 @@ void sdCell::paintEvent(QPaintEvent*) {
             if (m_bNoteVisible[n])
                 painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
         }
+    }
+    if (m_StepMark.crossedNotes != 0) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ToQColor(kStepCrossColor), LineWidth(2, m_dZoom)));
+        for (int n = 1; n <= kMaxNumber; ++n) {
+            if (!m_bNoteVisible[n] || (m_StepMark.crossedNotes & NoteBit(n)) == 0) continue;
+            const QRectF note =
+                QRectF(NoteLabelRect(n, m_dZoom)).adjusted(0, 2 * m_dZoom, 0, -2 * m_dZoom);
+            painter.drawLine(note.bottomLeft(), note.topRight());
+        }
+        painter.restore();
     }
 
     if (m_bNumberVisible && m_bMatching) {
@@ -368,6 +391,16 @@ void sdCell::paintEvent(QPaintEvent*) {
         painter.setFont(numberFont);
         painter.setPen(ToQColor(m_nNumberInk));
         painter.drawText(rect(), Qt::AlignCenter, m_sNumberText);
+    }
+
+    if (m_StepMark.bOutlined) {
+        // Inside the cursor frame's visible half, so both show on the cursor cell.
+        const int width = LineWidth(3, m_dZoom);
+        const int inset = LineWidth(3, m_dZoom) + width / 2;
+        painter.setPen(
+            QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(TwipsRect(0, 0, 600, 600, m_dZoom).adjusted(inset, inset, -inset, -inset));
     }
 
     if (m_bHighlightVisible) {

@@ -12,6 +12,7 @@
 #include "engine/core/symbols.h"
 #include "game/board/cell_marks.h"
 #include "game/board/note_grid.h"
+#include "game/board/step_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -104,6 +105,9 @@ public:
     [[nodiscard]] const NoteGrid& NoteGridNow() const;
     // The room inside the cursor frame's inner edge, with a pixel (at factor 1) to spare.
     [[nodiscard]] QRectF NoteArea() const;
+    // The marks of the step being explained.
+    [[nodiscard]] const StepMark& StepMarks() const { return m_StepMark; }
+    void SetStepMarks(const StepMark& mark);
 
 signals:
     // A number placed with the pen equals the solution.
@@ -157,6 +161,7 @@ private:
     mutable QSize m_noteGridSize;
     mutable double m_noteGridZoom = 0;
     mutable int16_t m_noteGridMaxNumber = -1;
+    StepMark m_StepMark;
 };
 
 }  // namespace tessaly

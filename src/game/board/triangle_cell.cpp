@@ -475,6 +475,16 @@ void sdTriangle::SetMatching(int iLocation, bool bMatching) {
     update();
 }
 
+const StepMark& sdTriangle::StepMarks(int iLocation) const {
+    return At(iLocation).stepMark;
+}
+
+void sdTriangle::SetStepMarks(int iLocation, const StepMark& mark) {
+    if (At(iLocation).stepMark == mark) return;
+    At(iLocation).stepMark = mark;
+    update();
+}
+
 int32_t sdTriangle::ShownColor(int iLocation) const {
     const Triangle& t = At(iLocation);
     if (!t.bRepeated) return t.nPaintedColor;
@@ -518,13 +528,22 @@ void sdTriangle::paintEvent(QPaintEvent*) {
     const QRect area = ClickArea(m_dZoom);
     const int w = area.width();
     const int h = area.height();
+    const auto triangleOf = [w, h](int location) {
+        const QPoint corner = location == kUpperRight ? QPoint(w, 0) : QPoint(0, h);
+        return QPolygon({QPoint(0, 0), QPoint(w, h), corner, QPoint(0, 0)});
+    };
     for (const int location : {kUpperRight, kLowerLeft}) {
         const QColor color = ToQColor(ShownColor(location));
-        const QPoint corner = location == kUpperRight ? QPoint(w, 0) : QPoint(0, h);
-        const QPolygon triangle({QPoint(0, 0), QPoint(w, h), corner, QPoint(0, 0)});
         painter.setPen(QPen(color, LineWidth(1, m_dZoom)));
         painter.setBrush(color);
-        painter.drawPolygon(triangle);
+        painter.drawPolygon(triangleOf(location));
+        if (At(location).stepMark.bInUnit) {
+            QColor wash = ToQColor(kStepMarkColor);
+            wash.setAlpha(kStepUnitAlpha);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(wash);
+            painter.drawPolygon(triangleOf(location));
+        }
     }
 
     const std::array<QLine, 5> lines = PairLines(m_dZoom);
@@ -555,6 +574,18 @@ void sdTriangle::paintEvent(QPaintEvent*) {
             }
         }
     }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ToQColor(kStepCrossColor), LineWidth(1, m_dZoom)));
+    for (const int location : {kLowerLeft, kUpperRight}) {
+        const Triangle& t = At(location);
+        for (int n = 1; n <= kMaxNumber; ++n) {
+            if (!t.bNoteVisible[n] || (t.stepMark.crossedNotes & NoteBit(n)) == 0) continue;
+            const QRectF note = NoteLabelRect(location, n, m_dZoom);
+            painter.drawLine(note.bottomLeft(), note.topRight());
+        }
+    }
+    painter.restore();
 
     QFont numberFont(QStringLiteral("Arial"));
     numberFont.setPixelSize(PointsToPixels(kNumberPoints, m_dZoom));
@@ -579,6 +610,31 @@ void sdTriangle::paintEvent(QPaintEvent*) {
         }
         painter.setPen(ToQColor(t.nNumberInk));
         painter.drawText(box, Qt::AlignCenter, t.sNumberText);
+    }
+
+    for (const int location : {kLowerLeft, kUpperRight}) {
+        if (!At(location).stepMark.bOutlined) continue;
+        // Drawn inside the triangle, so the cursor frame along its edges still shows.
+        const int width = LineWidth(3, m_dZoom);
+        const double in = LineWidth(3, m_dZoom) + width / 2.0;
+        const QPointF corner = location == kUpperRight ? QPointF(w - in, in) : QPointF(in, h - in);
+        // Each edge moved `in` towards the inside: the diagonal y = slope * x becomes
+        // y = slope * x -+ along, and the corners are where the moved edges meet.
+        const double slope = static_cast<double>(h) / w;
+        const double along = in * std::sqrt(1 + slope * slope);
+        const QPolygonF inner =
+            location == kUpperRight
+                ? QPolygonF({QPointF((in + along) / slope, in),
+                             QPointF(w - in, slope * (w - in) - along), corner})
+                : QPolygonF({QPointF(in, slope * in + along),
+                             QPointF((h - in - along) / slope, h - in), corner});
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(
+            QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(inner);
+        painter.restore();
     }
 
     QPen frame(ToQColor(m_nHighlightColor), LineWidth(5, m_dZoom), Qt::SolidLine, Qt::FlatCap);

@@ -14,6 +14,7 @@
 #include "game/board/cell_marks.h"
 #include "game/board/note_grid.h"
 #include "game/board/shading.h"
+#include "game/board/step_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -118,6 +119,9 @@ public:
     // How far every note of the grid stays inside each edge of its triangle: the cursor frame's
     // half width and a pixel (at factor 1) to spare.
     [[nodiscard]] double NoteMargin() const;
+    // The marks of the step being explained, per triangle.
+    [[nodiscard]] const StepMark& StepMarks(int iLocation) const;
+    void SetStepMarks(int iLocation, const StepMark& mark);
 
 signals:
     void SolvedCell(int index, int iLocation);
@@ -150,6 +154,7 @@ private:
         int32_t nPaintedColor = 0;
         bool bRepeated = false;
         bool bMatching = false;
+        StepMark stepMark;
     };
 
     [[nodiscard]] Triangle& At(int iLocation);

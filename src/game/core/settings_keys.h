@@ -40,6 +40,7 @@ inline constexpr Key kTimePenaltyShowCellNotes{"TimePenaltyShowCellNotes", "500"
 inline constexpr Key kTimePenaltyHighlightNextCell{"TimePenaltyHighlightNextCell", "500"};
 inline constexpr Key kTimePenaltySolveOneCell{"TimePenaltySolveOneCell", "500"};
 inline constexpr Key kTimePenaltySolvePuzzle{"TimePenaltySolvePuzzle", "500"};
+inline constexpr Key kTimePenaltyExplainStep{"TimePenaltyExplainStep", "25"};
 
 // Read by the update check: "-1" never, "0" every time, "1" daily, "2" weekly, "3" monthly.
 // "DateCheckedForUpdate" ("dd mmm yyyy") defaults to a year before today, computed by its reader.

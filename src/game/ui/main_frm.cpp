@@ -214,6 +214,7 @@ void Main_frm::CreateMenus() {
     mnuShowCellNotes = item(mnuPuzzle, tr("Show All &Notes"));
     mnuShowCellNotes->setVisible(false);  // nothing shows this item
     mnuShowHint = item(mnuPuzzle, tr("Show &Hint"), Qt::Key_F3);
+    mnuExplainStep = item(mnuPuzzle, tr("E&xplain a Step"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     mnuSolveOneCell = item(mnuPuzzle, tr("Sol&ve Selected Cell"), Qt::Key_F4);
     mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
     mnuPuzzle->addSeparator();
@@ -243,6 +244,7 @@ void Main_frm::CreateMenus() {
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
     on(mnuShowCellNotes, &Main_frm::mnuShowCellNotes_Click);
     on(mnuShowHint, &Main_frm::mnuShowHint_Click);
+    on(mnuExplainStep, &Main_frm::mnuExplainStep_Click);
     on(mnuSolveOneCell, &Main_frm::mnuSolveOneCell_Click);
     on(mnuSolvePuzzle, &Main_frm::mnuSolvePuzzle_Click);
     on(mnuOnlineHelp, &Main_frm::mnuOnlineHelp_Click);
@@ -303,6 +305,7 @@ bool Main_frm::AskYesNo(const QString& question) {
 void Main_frm::mnuNew_Click() {
     // The game goes on meanwhile: choosing a new puzzle does not pause the clock.
     if (windows_ == nullptr) return;
+    CloseExplanation();  // the explanation window would stay behind alone
     windows_->ShowNewGame();
     hide();
 }

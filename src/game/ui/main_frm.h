@@ -17,6 +17,7 @@
 #include "game/board/board_geometry.h"
 #include "game/board/control_array.h"
 #include "game/board/move_history.h"
+#include "game/board/step_on_board.h"
 #include "game/core/game_session.h"
 #include "game/board/play_window.h"
 #include "game/core/screen_mode.h"
@@ -35,6 +36,7 @@ class QTimer;
 
 namespace tessaly {
 
+class ExplainStep_frm;
 class GameWindows;
 
 // The number (1..15) that a number key held with Shift stands for, found by the key itself where
@@ -135,6 +137,9 @@ public:
     void mnuShowErrors_Click();
     void mnuShowCellNotes_Click();
     void mnuShowHint_Click();
+    // Explain a Step (main_frm_explain.cpp): the first press explains the next step and marks it
+    // on the board, the second carries it out.
+    void mnuExplainStep_Click();
     void mnuSolveOneCell_Click();
     void mnuSolvePuzzle_Click();
     void mnuOnlineHelp_Click();
@@ -201,6 +206,7 @@ public:
     QAction* mnuShowErrors = nullptr;
     QAction* mnuShowCellNotes = nullptr;
     QAction* mnuShowHint = nullptr;
+    QAction* mnuExplainStep = nullptr;
     QAction* mnuSolveOneCell = nullptr;
     QAction* mnuSolvePuzzle = nullptr;
     QAction* mnuHallOfFame = nullptr;
@@ -211,6 +217,7 @@ public:
     QAction* mnuCheckForUpdate = nullptr;
     QAction* mnuHelpHelp = nullptr;
     QAction* mnuAbout = nullptr;
+    ExplainStep_frm* frmExplain = nullptr;  // created at the first explanation
     QMenu* mnuView = nullptr;
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;
@@ -258,6 +265,11 @@ private:
     [[nodiscard]] std::optional<MoveStart> BeginMove() const;
     void EndMove(const std::optional<MoveStart>& start);
     void SetCursorFrame(bool visible);
+    // The explanation on show (main_frm_explain.cpp). It closes, and its marks go, when the
+    // player closes it, when the board changes in any way, and with every change of mode.
+    void ApplyShownStep();
+    void CloseExplanation();
+    void CloseExplanationIfBoardChanged();
     // The penalty seconds of a help command, when penalties are on.
     void AddPenalty(const settings::Key& key);
     // What follows every help command: its penalty, and the comforts' marks brought up to date.
@@ -319,6 +331,9 @@ private:
     int16_t m_nCurrentNumber = 0;
     int busyDepth_ = 0;
     std::optional<MoveStart> rightClickMove_;
+    BoardExplainer explainer_;
+    std::optional<LogicalStep> shownStep_;
+    BoardMarks shownStepBoard_;  // the board the step on show was found on
 };
 
 }  // namespace tessaly

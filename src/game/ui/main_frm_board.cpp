@@ -26,6 +26,9 @@ void Main_frm::BuildBoard() {
     gameHistory.BoardReplaced(session);
     UnloadBoard();
     history.Clear();
+    CloseExplanation();
+    // Candidates taken out on another puzzle say nothing of this one.
+    explainer_.kept = {};
     RemoveResumeFile();  // another puzzle, or the kept one played again
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;

@@ -186,11 +186,13 @@ void Main_frm::RefreshComforts() {
     }
     sbStatusPanel1->setText(what);
 
+    CloseExplanationIfBoardChanged();
     mnuUndo->setEnabled(session.play.bClockRunning && history.CanUndo());
     mnuRedo->setEnabled(session.play.bClockRunning && history.CanRedo());
 }
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {
+    CloseExplanation();  // a paused, finished or new board explains nothing
     if (mode == ScreenMode::Solved) {
         history.Clear();     // a finished puzzle is not taken back
         RemoveResumeFile();  // nor continued

@@ -107,6 +107,9 @@ void Main_frm::Form_KeyDown(int key) {
                 });
             }
             break;
+        case Qt::Key_Escape:
+            CloseExplanation();
+            break;
         default:
             break;
     }

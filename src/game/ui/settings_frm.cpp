@@ -41,6 +41,9 @@ constexpr UpdateChoice kUpdateChoices[] = {
     {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Monthly"), 3}};
 constexpr int kNever = -1;
 
+// The height of one penalty row, in twips.
+constexpr int kPenaltyRowTwips = 480;
+
 QFont ArialFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(PointsToPixels(points));
@@ -149,7 +152,7 @@ Settings_frm::Settings_frm(QWidget* owner, CellColors& colors) : QDialog(owner),
     // The strip is as high as its tabs; the client area fills the rest down to the buttons.
     tabSettings->resize(Twips(4800), tabSettings->sizeHint().height());
     const int top = tabSettings->geometry().bottom();
-    tabClientArea->setGeometry(Twips(120), top, Twips(4800), Twips(4080) - top);
+    tabClientArea->setGeometry(Twips(120), top, Twips(4800), Twips(4080 + kPenaltyRowTwips) - top);
     tabClientArea->lower();
     connect(tabSettings, &QTabBar::currentChanged, this, &Settings_frm::tabSettings_Click,
             Qt::DirectConnection);
@@ -180,13 +183,15 @@ void Settings_frm::CreateTimePenaltiesTab() {
 
     fraTimePenalties = new QFrame(tab);
     fraTimePenalties->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    fraTimePenalties->setGeometry(TwipsRect(120, 540, 4440, 2640));
-    const QString captions[] = {tr("Highlight Errors"), tr("Show Cell Notes"),
+    // Five rows as designed, and below them the row of Explain a Step, which grows the frame,
+    // the tab and the window by one row's height.
+    fraTimePenalties->setGeometry(TwipsRect(120, 540, 4440, 2640 + kPenaltyRowTwips));
+    const QString captions[] = {tr("Highlight Errors"),    tr("Show Cell Notes"),
                                 tr("Highlight Next Cell"), tr("Solve One Cell"),
-                                tr("Solve Puzzle")};
-    std::array<QLineEdit*, 5> boxes{};
-    for (int row = 0; row < 5; ++row) {
-        const int top = 180 + 480 * row;
+                                tr("Solve Puzzle"),        tr("Explain a Step")};
+    std::array<QLineEdit*, 6> boxes{};
+    for (int row = 0; row < 6; ++row) {
+        const int top = 180 + kPenaltyRowTwips * row;
         lblPenalty[row] =
             MakeLabel(fraTimePenalties, captions[row], TwipsRect(180, top, 1980, 330));
         boxes[row] = new QLineEdit(fraTimePenalties);
@@ -200,6 +205,7 @@ void Settings_frm::CreateTimePenaltiesTab() {
     txtHighlightNextCell = boxes[2];
     txtSolveOneCell = boxes[3];
     txtSolvePuzzle = boxes[4];
+    txtExplainStep = boxes[5];
 
     using namespace settings;
     BindCheckBox(kTimePenalties, kTimePenaltiesTab, chkTimePenalties);
@@ -208,6 +214,7 @@ void Settings_frm::CreateTimePenaltiesTab() {
     BindPenalty(kTimePenaltyHighlightNextCell, txtHighlightNextCell);
     BindPenalty(kTimePenaltySolveOneCell, txtSolveOneCell);
     BindPenalty(kTimePenaltySolvePuzzle, txtSolvePuzzle);
+    BindPenalty(kTimePenaltyExplainStep, txtExplainStep);
 }
 
 void Settings_frm::CreateColoursTab() {
@@ -282,11 +289,12 @@ void Settings_frm::CreateButtons() {
         connect(picture, &QPushButton::clicked, this, handler, Qt::DirectConnection);
         return picture;
     };
+    const int top = 4200 + kPenaltyRowTwips;
     imgCancel =
-        button(tr("Cancel"), TwipsRect(120, 4200, 1200, 540), &Settings_frm::imgCancel_Click);
-    imgReset = button(tr("Reset to Default"), TwipsRect(1440, 4200, 2160, 540),
+        button(tr("Cancel"), TwipsRect(120, top, 1200, 540), &Settings_frm::imgCancel_Click);
+    imgReset = button(tr("Reset to Default"), TwipsRect(1440, top, 2160, 540),
                       &Settings_frm::imgReset_Click);
-    imgOk = button(tr("Apply"), TwipsRect(3720, 4200, 1200, 540), &Settings_frm::imgOk_Click);
+    imgOk = button(tr("Apply"), TwipsRect(3720, top, 1200, 540), &Settings_frm::imgOk_Click);
 }
 
 void Settings_frm::BindCheckBox(const settings::Key& key, int32_t tab, QCheckBox* box) {
@@ -329,7 +337,7 @@ void Settings_frm::BindList(const settings::Key& key, int32_t tab, QComboBox* li
 }
 
 void Settings_frm::Form_Load() {
-    setFixedSize(Twips(5040), Twips(4880));
+    setFixedSize(Twips(5040), Twips(4880 + kPenaltyRowTwips));
     FillSettings();
     DisplayTab(kTimePenaltiesTab);
 }
@@ -365,7 +373,7 @@ int32_t Settings_frm::SelectedTab() const {
 void Settings_frm::TimePenaltiesEnabled(bool bEnabled) {
     fraTimePenalties->setEnabled(bEnabled);
     for (QLineEdit* box : {txtHighlightErrors, txtShowCellNotes, txtHighlightNextCell,
-                           txtSolveOneCell, txtSolvePuzzle}) {
+                           txtSolveOneCell, txtSolvePuzzle, txtExplainStep}) {
         box->setEnabled(bEnabled);
     }
     for (QLabel* label : lblPenalty)

@@ -105,8 +105,9 @@ public:
     QLineEdit* txtHighlightNextCell = nullptr;
     QLineEdit* txtSolveOneCell = nullptr;
     QLineEdit* txtSolvePuzzle = nullptr;
-    std::array<QLabel*, 5> lblPenalty{};  // the rows' captions, in the order of the boxes
-    std::array<QLabel*, 5> lblSeconds{};
+    QLineEdit* txtExplainStep = nullptr;
+    std::array<QLabel*, 6> lblPenalty{};  // the rows' captions, in the order of the boxes
+    std::array<QLabel*, 6> lblSeconds{};
 
     // "Colours"
     QCheckBox* chkShowHighlight = nullptr;
