@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "book/book_puzzles.h"
 #include "cli/batch_options.h"
 #include "cli/file_output.h"
+#include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "engine/generator/generator.h"
 #include "engine/generator/puzzle_batch.h"
@@ -147,8 +149,7 @@ std::optional<QByteArray> DrawOffscreen(const PuzzleBook& book, const BookOption
 
 }  // namespace
 
-int RunBook(int argc, char** argv, std::ostream& out, std::ostream& err,
-            const BookProgress& progress) {
+int RunBook(int argc, char** argv, std::ostream& out, std::ostream& err, bool errIsTerminal) {
     if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
         out << kUsage << "\n\n" << kHelp;
         return FlushOutput(out, err) ? 0 : 2;
@@ -162,11 +163,15 @@ int RunBook(int argc, char** argv, std::ostream& out, std::ostream& err,
     batch.seed = arguments->seed ? *arguments->seed : FreshBatchSeed();
     batch.jobs = arguments->jobs ? *arguments->jobs : DefaultJobCount();
 
+    // A book that takes longer than a second shows how far it has come, on a terminal only.
+    std::optional<ProgressLine> line;
+    if (errIsTerminal) line.emplace(err, batch.count, "puzzles", std::chrono::seconds(1));
     PuzzleBook book;
-    const BookEnd end = MakeBookPuzzles(batch, book, [&](int made) {
-        if (progress) progress(made, batch.count);
+    const BookEnd end = MakeBookPuzzles(batch, book, [&](int) {
+        if (line) line->Advance();
         return true;
     });
+    line.reset();
     if (end != BookEnd::Done) {
         ReportUnmadePuzzle(err, batch, static_cast<int>(book.puzzles.size()) + 1);
         return 1;

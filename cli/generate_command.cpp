@@ -14,6 +14,7 @@
 
 #include "cli/batch_options.h"
 #include "cli/file_output.h"
+#include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
@@ -27,9 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The highest --first: with any count, the puzzle numbers stay within an int.
+constexpr unsigned long long kMaxFirstPuzzle = 1'000'000'000;
+
 constexpr const char* kUsage =
     "usage: tessaly-cli generate --type sudoku|sudokux|tridoku --layout CODE "
-    "--difficulty easy|average|hard|difficult|any [--count K] [--seed S] [--jobs N] [--out DIR]";
+    "--difficulty easy|average|hard|difficult|any [--count K] [--first I] [--seed S] [--jobs N] "
+    "[--out DIR] [--verbose]";
 
 constexpr const char* kHelp =
     "Makes K puzzles (default 1) of the type, layout and difficulty given, as the game makes\n"
@@ -40,7 +45,11 @@ constexpr const char* kHelp =
     "                tridoku 4 or 9\n"
     "  --difficulty  easy, average, hard, difficult or any\n"
     "  --seed S      the same seed gives the same puzzles, in the same order, for any N\n"
+    "  --first I     make puzzles I to I+K-1 of the seed (default 1), the same as in one run\n"
+    "                from 1, so that runs over ranges of one seed join into one batch\n"
     "  --jobs N      puzzles made at a time (default: one per processor)\n"
+    "  --verbose     report every solver trial on standard error, as the game's status bar does;\n"
+    "                otherwise a terminal shows a progress line and anything else nothing\n"
     "Exit status: 0 done, 1 a puzzle of that difficulty could not be made, 2 bad arguments or a\n"
     "failed write.\n";
 
@@ -49,6 +58,8 @@ struct GenerateOptions {
     int16_t layout = 0;
     int16_t difficulty = kAnyDifficulty;
     int count = 1;
+    int first = 1;  // the number of the first puzzle
+    bool verbose = false;
     std::optional<uint64_t> seed;
     std::optional<int> jobs;
     std::string outDir;
@@ -59,6 +70,10 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
     bool haveType = false, haveLayout = false, haveDifficulty = false;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         if (i + 1 >= argc) return std::nullopt;
         const std::string value = argv[++i];
         if (arg == "--type") {
@@ -80,6 +95,10 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
             const auto count = ParseWhole<int>(value, 1'000'000);
             if (!count || *count < 1) return std::nullopt;
             options.count = *count;
+        } else if (arg == "--first") {
+            const auto first = ParseWhole<int>(value, kMaxFirstPuzzle);
+            if (!first || *first < 1) return std::nullopt;
+            options.first = *first;
         } else if (arg == "--seed") {
             const auto seed = ParseWhole<uint64_t>(value, UINT64_MAX);
             if (!seed) return std::nullopt;
@@ -196,60 +215,81 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
     batch.layout = options->layout;
     batch.difficulty = options->difficulty;
     batch.count = options->count;
+    batch.first = options->first - 1;
     batch.seed = options->seed ? *options->seed : FreshBatchSeed();
     batch.jobs = options->jobs ? *options->jobs : DefaultJobCount();
 
-    const bool interactive = ::isatty(STDERR_FILENO) != 0;
+    // By default nothing is reported per trial: on a terminal a progress line counts the
+    // puzzles, and anywhere else only what goes wrong is said. --verbose reports every trial
+    // as the game's status bar shows it: over one line on a terminal, a line each elsewhere.
+    const bool terminal = ::isatty(STDERR_FILENO) != 0;
+    const bool outputOnTerminal = options->outDir.empty() && ::isatty(STDOUT_FILENO) != 0;
+    std::optional<ProgressLine> line;
     ProgressReporter progress;
-    progress.SetStatusText = [&](std::string_view text) {
-        if (text.empty()) return;
-        if (interactive) {
-            err << '\r' << text << "\x1b[K" << std::flush;
-        } else {
-            err << text << '\n';
-        }
+    if (options->verbose) {
+        progress.SetStatusText = [&](std::string_view text) {
+            if (text.empty()) return;
+            if (terminal) {
+                err << '\r' << text << "\x1b[K" << std::flush;
+            } else {
+                err << text << '\n';
+            }
+        };
+    } else if (terminal) {
+        line.emplace(err, options->count, "puzzles");
+        progress.SetStatusText = [&](std::string_view) { line->Tick(); };
+    }
+    // Before anything else is written where the progress line stands.
+    const auto clearLine = [&](bool forOutput) {
+        if (options->verbose && terminal) err << "\r\x1b[K";
+        if (line && (!forOutput || outputOnTerminal)) line->Clear();
     };
 
     const auto start = std::chrono::steady_clock::now();
     int writeFailure = 0;
     int delivered = 0;
-    const BatchEnd end = MakePuzzleBatch(batch, progress, [&](int made, const BatchPuzzle& puzzle) {
-        const int index = made + 1;
-        const std::string& text = puzzle.text;
-        if (interactive) err << "\r\x1b[K";
-        if (puzzle.nCalls > 1) {
-            err << "tessaly-cli: puzzle " << index << ": the generator gave up "
-                << puzzle.nCalls - 1 << (puzzle.nCalls == 2 ? " time" : " times")
-                << " before it made one\n";
-        }
-        if (options->outDir.empty()) {
-            out << text;
-            if (!FlushOutput(out, err)) {
-                writeFailure = 2;
-                return false;
+    const BatchEnd end =
+        MakePuzzleBatch(batch, progress, [&](int index, const BatchPuzzle& puzzle) {
+            const int number = index + 1;
+            const std::string& text = puzzle.text;
+            clearLine(true);
+            if (puzzle.nCalls > 1) {
+                clearLine(false);
+                err << "tessaly-cli: puzzle " << number << ": the generator gave up "
+                    << puzzle.nCalls - 1 << (puzzle.nCalls == 2 ? " time" : " times")
+                    << " before it made one\n";
             }
-        } else {
-            fs::path written;
-            std::string error;
-            if (!WriteNewFile(options->outDir, PuzzleFileName(*options, index), text, written,
-                              error)) {
-                err << "tessaly-cli: " << error << '\n';
-                writeFailure = 2;
-                return false;
+            if (options->outDir.empty()) {
+                out << text;
+                if (!FlushOutput(out, err)) {
+                    writeFailure = 2;
+                    return false;
+                }
+            } else {
+                fs::path written;
+                std::string error;
+                if (!WriteNewFile(options->outDir, PuzzleFileName(*options, number), text, written,
+                                  error)) {
+                    clearLine(false);
+                    err << "tessaly-cli: " << error << '\n';
+                    writeFailure = 2;
+                    return false;
+                }
             }
-        }
-        if (options->count > 1) {
-            char line[96];
-            std::snprintf(line, sizeof line, "%d/%d puzzles, %.1f s", index, options->count,
-                          SecondsSince(start));
-            err << line << '\n';
-        }
-        ++delivered;
-        return true;
-    });
+            ++delivered;
+            if (options->verbose && options->count > 1) {
+                char progressLine[96];
+                std::snprintf(progressLine, sizeof progressLine, "%d/%d puzzles, %.1f s", delivered,
+                              options->count, SecondsSince(start));
+                err << progressLine << '\n';
+            }
+            if (line) line->Advance();
+            return true;
+        });
+    if (line) line->Finish();
     if (end == BatchEnd::Unmade) {
-        if (interactive) err << "\r\x1b[K";
-        ReportUnmadePuzzle(err, batch, delivered + 1);
+        if (options->verbose && terminal) err << "\r\x1b[K";
+        ReportUnmadePuzzle(err, batch, options->first + delivered);
         return 1;
     }
     if (end == BatchEnd::Stopped) return writeFailure;

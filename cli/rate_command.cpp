@@ -1,12 +1,15 @@
 // Rating puzzle files and puzzle lines.
 #include "cli/rate_command.h"
 
+#include <unistd.h>
+
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/progress_line.h"
 #include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
@@ -50,6 +53,28 @@ std::optional<int16_t> SquareLayoutOfSize(int n, std::optional<int16_t> chosen) 
     }
     return std::nullopt;
 }
+
+// On a terminal, a progress line once the rating has taken a second; nothing elsewhere.
+class RateProgress {
+public:
+    RateProgress(std::ostream& err, int total) {
+        if (::isatty(STDERR_FILENO) != 0) {
+            line_.emplace(err, total, "puzzles", std::chrono::seconds(1));
+        }
+        outputOnTerminal_ = ::isatty(STDOUT_FILENO) != 0;
+    }
+    // Before a puzzle's line is written, and after.
+    void BeforeLine() {
+        if (line_ && outputOnTerminal_) line_->Clear();
+    }
+    void AfterLine() {
+        if (line_) line_->Advance();
+    }
+
+private:
+    std::optional<ProgressLine> line_;
+    bool outputOnTerminal_ = false;
+};
 
 // The verdict and rating fields of a puzzle on the game, settled as the game settles a loaded
 // puzzle's: a search cut off at its level limit is decided by the exact search.
@@ -126,6 +151,7 @@ int RateLines(std::istream& in, std::ostream& out, std::ostream& err, PuzzleType
     int status = 0;
     std::string raw;
     bool tooLong = false;
+    RateProgress progress(err, 0);
     for (long number = 1; ReadBoundedLine(in, raw, tooLong); ++number) {
         const std::string line = Trimmed(raw);
         if (!tooLong && (line.empty() || line[0] == '#')) continue;
@@ -135,13 +161,17 @@ int RateLines(std::istream& in, std::ostream& out, std::ostream& err, PuzzleType
         std::optional<PuzzleDefinition> puzzle;
         if (!tooLong) puzzle = ReadPuzzleLine(line, type, layout, error);
         if (!puzzle) {
+            progress.BeforeLine();
             out << number << "\terror\t" << error << '\n';
             status = 1;
         } else {
             Game game;
             LoadPuzzleDefinition(game, *puzzle);
-            out << number << '\t' << VerdictOf(game) << '\n';
+            const std::string verdict = VerdictOf(game);
+            progress.BeforeLine();
+            out << number << '\t' << verdict << '\n';
         }
+        progress.AfterLine();
         if (!out) break;
     }
     return FlushOutput(out, err) ? status : 2;
@@ -149,22 +179,28 @@ int RateLines(std::istream& in, std::ostream& out, std::ostream& err, PuzzleType
 
 int RateFiles(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err) {
     int status = 0;
+    RateProgress progress(err, static_cast<int>(paths.size()));
     for (const std::string& path : paths) {
         BoundedReadError readError;
         const auto text = ReadBounded(path, kMaxPuzzleFileBytes, readError);
         PuzzleReadResult read;
         if (text) read = ReadPuzzleText(*text);
         if (!text) {
+            progress.BeforeLine();
             out << path << "\terror\t" << readError.message << '\n';
             status = 1;
         } else if (!read.puzzle) {
+            progress.BeforeLine();
             out << path << "\terror\t" << PuzzleReadErrorText(read.error) << '\n';
             status = 1;
         } else {
             Game game;
             LoadPuzzleDefinition(game, *read.puzzle);
-            out << path << '\t' << VerdictOf(game) << '\n';
+            const std::string verdict = VerdictOf(game);
+            progress.BeforeLine();
+            out << path << '\t' << verdict << '\n';
         }
+        progress.AfterLine();
         if (!out) break;
     }
     return FlushOutput(out, err) ? status : 2;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,6 +29,8 @@ using tessaly::testing::PdfText;
 using tessaly::testing::PdfWord;
 using tessaly::testing::PdfWords;
 using tessaly::testing::RunTool;
+using tessaly::testing::RunToolErrorsToPipe;
+using tessaly::testing::RunToolOnTerminal;
 using tessaly::testing::RunToolWithFileSizeLimit;
 using tessaly::testing::ScopedEnvironment;
 using tessaly::testing::ToolRun;
@@ -373,6 +376,31 @@ TEST_F(BookCommand, NeedsNoDisplay) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(PdfPageCount(pdf), 2);
+}
+
+TEST_F(BookCommand, ATerminalShowsTheProgressLineOfGenerateAPipeNothing) {
+    const std::string arguments =
+        "book --type sudokux --layout 15 --difficulty easy --count 5 --seed 4 --jobs 1 --out '" +
+        Pdf() + "'";
+    // Nothing per puzzle where no one watches.
+    const ToolRun pipe = RunToolErrorsToPipe(arguments);
+    ASSERT_EQ(pipe.exitCode, 0) << pipe.err;
+    EXPECT_EQ(pipe.err, "");
+
+    // On a terminal the line comes once the book has taken a second, over itself, and goes at
+    // the end. These puzzles take a second or more in a sanitized build, not always in others.
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun terminal = RunToolOnTerminal(arguments);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(terminal.exitCode, 0) << terminal.out;
+    EXPECT_EQ(terminal.out.find('\n'), std::string::npos) << terminal.out;
+    if (took < std::chrono::seconds(2)) {
+        GTEST_SKIP() << "the book was made too fast to show the line";
+    }
+    EXPECT_NE(terminal.out.find("/5 puzzles"), std::string::npos) << terminal.out;
+    const std::string erase = "\r\x1b[K";
+    ASSERT_GE(terminal.out.size(), erase.size());
+    EXPECT_EQ(terminal.out.substr(terminal.out.size() - erase.size()), erase) << terminal.out;
 }
 
 }  // namespace

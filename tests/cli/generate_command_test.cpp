@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using tessaly::testing::RunTool;
+using tessaly::testing::RunToolErrorsToPipe;
+using tessaly::testing::RunToolOnTerminal;
 using tessaly::testing::ToolRun;
 
 class GenerateCommand : public ::testing::Test {
@@ -65,7 +67,7 @@ TEST_F(GenerateCommand, WritesNamedFilesThatReadBackUniqueWithTheRating) {
                                     folder_.string() + "'");
         ASSERT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("Generating a suitable puzzle..."), std::string::npos) << run.err;
+        EXPECT_EQ(run.err, "");
         const fs::path file = folder_ / c.name;
         ASSERT_TRUE(fs::exists(file)) << c.name;
         const std::string text = ReadAll(file);
@@ -80,7 +82,7 @@ TEST_F(GenerateCommand, WritesNamedFilesThatReadBackUniqueWithTheRating) {
 
 TEST_F(GenerateCommand, ASeedRepeatsTheRunAndNothingIsOverwritten) {
     const std::string arguments =
-        "generate --type sudoku --layout 8 --difficulty average --seed 99 --count 3";
+        "generate --type sudoku --layout 8 --difficulty average --seed 99 --count 3 --verbose";
     const ToolRun first = RunTool(arguments);
     const ToolRun second = RunTool(arguments);
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -107,7 +109,7 @@ TEST_F(GenerateCommand, AnyNumberOfJobsGivesTheSamePuzzlesInOrder) {
         "generate --type sudoku --layout 9 --difficulty hard --count 20 "
         "--seed 5";
     const ToolRun one = RunTool(arguments + " --jobs 1");
-    const ToolRun four = RunTool(arguments + " --jobs 4");
+    const ToolRun four = RunTool(arguments + " --jobs 4 --verbose");
     ASSERT_EQ(one.exitCode, 0) << one.err;
     ASSERT_EQ(four.exitCode, 0) << four.err;
     EXPECT_EQ(one.out, four.out);
@@ -139,6 +141,85 @@ TEST_F(GenerateCommand, AnyNumberOfJobsGivesTheSamePuzzlesInOrder) {
         EXPECT_EQ(ReadAll(oneFolder / name), ReadAll(threeFolder / name)) << name;
         EXPECT_FALSE(ReadAll(oneFolder / name).empty()) << name;
     }
+}
+
+TEST_F(GenerateCommand, ATerminalShowsOneProgressLineAPipeNothingAndVerboseEveryTrial) {
+    fs::create_directories(folder_);
+    // Long enough for the line to be drawn more than once (it is, at most every tenth of a
+    // second).
+    const std::string arguments =
+        "generate --type sudokux --layout 124 --difficulty easy --count 12 --seed 3 --jobs 1";
+    const fs::path shown = folder_ / "shown.txt";
+    const ToolRun terminal = RunToolOnTerminal(arguments + " > '" + shown.string() + "'");
+    ASSERT_EQ(terminal.exitCode, 0) << terminal.out;
+    // One line, drawn over itself: the bar, the puzzles made of 12, then the rate once one is.
+    EXPECT_NE(terminal.out.find("\r\x1b[K[....................] 0/12 puzzles"), std::string::npos)
+        << terminal.out;
+    EXPECT_NE(terminal.out.find("/s"), std::string::npos) << terminal.out;
+    EXPECT_EQ(terminal.out.find('\n'), std::string::npos) << terminal.out;
+    EXPECT_EQ(terminal.out.find("Generating"), std::string::npos) << terminal.out;
+    // and erased at the end.
+    const std::string erase = "\r\x1b[K";
+    ASSERT_GE(terminal.out.size(), erase.size());
+    EXPECT_EQ(terminal.out.substr(terminal.out.size() - erase.size()), erase) << terminal.out;
+
+    // A pipe gets nothing, and the puzzles are the same.
+    const ToolRun pipe = RunToolErrorsToPipe(arguments);
+    EXPECT_EQ(pipe.exitCode, 0);
+    EXPECT_EQ(pipe.err, "");
+    EXPECT_EQ(RunTool(arguments).out, ReadAll(shown));
+
+    // --verbose: every trial's status, over one line on a terminal and a line each on a pipe.
+    const std::string two =
+        "generate --type sudoku --layout 9 --difficulty hard --count 2 "
+        "--seed 3 --jobs 1 --verbose";
+    const ToolRun verboseTerminal = RunToolOnTerminal(two + " > /dev/null");
+    EXPECT_NE(verboseTerminal.out.find("\rGenerating a suitable puzzle...\x1b[K"),
+              std::string::npos)
+        << verboseTerminal.out;
+    const ToolRun verbosePipe = RunToolErrorsToPipe(two);
+    EXPECT_NE(verbosePipe.err.find("Placing Numbers...\nGenerating a suitable puzzle...\n"),
+              std::string::npos)
+        << verbosePipe.err;
+    EXPECT_NE(verbosePipe.err.find("2/2 puzzles"), std::string::npos) << verbosePipe.err;
+}
+
+TEST_F(GenerateCommand, RunsOverRangesOfASeedJoinIntoOneRun) {
+    const std::string seed = "generate --type sudokux --layout 8 --difficulty average --seed 21";
+    const ToolRun whole = RunTool(seed + " --count 7 --jobs 1");
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    const struct {
+        const char* ranges[3];  // --first and --count of each part
+        const char* jobs;
+    } cases[] = {
+        {{"--first 1 --count 3", "--first 4 --count 1", "--first 5 --count 3"}, "1"},
+        {{"--first 1 --count 2", "--first 3 --count 4", "--first 7 --count 1"}, "3"},
+        {{"--count 6", "--first 7", ""}, "2"},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const char* range : c.ranges) {
+            if (*range == '\0') continue;
+            const ToolRun part = RunTool(seed + " " + range + " --jobs " + c.jobs);
+            ASSERT_EQ(part.exitCode, 0) << range << ": " << part.err;
+            joined += part.out;
+        }
+        EXPECT_EQ(joined, whole.out) << c.ranges[0] << ", jobs " << c.jobs;
+    }
+    // Files are numbered from the first: the same names hold the same puzzles.
+    ASSERT_EQ(RunTool(seed + " --count 7 --out '" + (folder_ / "whole").string() + "'").exitCode,
+              0);
+    ASSERT_EQ(
+        RunTool(seed + " --first 6 --count 2 --jobs 2 --out '" + (folder_ / "part").string() + "'")
+            .exitCode,
+        0);
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_ / "part"))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"sudokux-8x8-average-006.tsy",
+                                            "sudokux-8x8-average-007.tsy"}));
+    for (const std::string& name : names)
+        EXPECT_EQ(ReadAll(folder_ / "part" / name), ReadAll(folder_ / "whole" / name)) << name;
 }
 
 TEST_F(GenerateCommand, ThreeFailedCallsGiveTheGamesMessage) {
@@ -237,6 +318,11 @@ TEST_F(GenerateCommand, WrongArgumentsGiveTheUsageLine) {
              "generate --type sudoku --layout 9 --difficulty easy --count",
              "generate --type sudoku --layout 9 --difficulty easy --jobs 0",
              "generate --type sudoku --layout 9 --difficulty easy --jobs many",
+             "generate --type sudoku --layout 9 --difficulty easy --first 0",
+             "generate --type sudoku --layout 9 --difficulty easy --first 1000000001",
+             "generate --type sudoku --layout 9 --difficulty easy --first x",
+             "generate --type sudoku --layout 9 --difficulty easy --first",
+             "generate --type sudoku --layout 9 --difficulty easy --verbose 1",
          }) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;

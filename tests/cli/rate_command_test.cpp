@@ -2,6 +2,7 @@
 // and rating, a bad file or line is reported in its place and the run goes on, usage errors.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tessaly::testing::RunTool;
+using tessaly::testing::RunToolOnTerminal;
 using tessaly::testing::ToolRun;
 
 using RateCommand = tessaly::testing::ToolFolderTest;
@@ -145,6 +147,39 @@ TEST_F(RateCommand, WrongArgumentsGiveTheUsageLine) {
         EXPECT_EQ(run.err.rfind("usage: tessaly-cli rate", 0), 0u) << arguments << ": " << run.err;
         EXPECT_EQ(run.out, "") << arguments;
     }
+}
+
+TEST_F(RateCommand, ATerminalShowsTheProgressLineOnceTheRatingTakesASecondAPipeNothing) {
+    // Each of these is settled by the exact search after the level-limited one is cut off.
+    std::string lines;
+    for (int i = 0; i < 400; ++i)
+        lines +=
+            "..147...53............563......9....2.7...49.........35....1....7..6..........6..\n";
+    const std::string input = Write("many.txt", lines);
+    const std::string rated = (folder_ / "rated.txt").string();
+    const std::string arguments = "rate --lines --type sudokux -";
+
+    const ToolRun file = RunTool(arguments, input);
+    ASSERT_EQ(file.exitCode, 0) << file.err;
+    EXPECT_EQ(file.err, "");
+
+    const auto start = std::chrono::steady_clock::now();
+    const ToolRun terminal = RunToolOnTerminal(arguments + " < '" + input + "' > '" + rated + "'");
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(terminal.exitCode, 0) << terminal.out;
+    EXPECT_EQ(terminal.out.find('\n'), std::string::npos) << terminal.out;
+    std::ifstream out(rated);
+    int count = 0;
+    for (std::string line; std::getline(out, line); ++count)
+        EXPECT_EQ(line, std::to_string(count + 1) + "\tunique\tDifficult");
+    EXPECT_EQ(count, 400);
+    if (took < std::chrono::milliseconds(1500)) GTEST_SKIP() << "rated too fast to show the line";
+    // The number of lines is not known in advance: a count and a rate, no bar.
+    EXPECT_NE(terminal.out.find(" puzzles  "), std::string::npos) << terminal.out;
+    EXPECT_EQ(terminal.out.find("/400"), std::string::npos) << terminal.out;
+    const std::string erase = "\r\x1b[K";
+    ASSERT_GE(terminal.out.size(), erase.size());
+    EXPECT_EQ(terminal.out.substr(terminal.out.size() - erase.size()), erase) << terminal.out;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Runs the real tessaly-cli through the shell and captures what it printed and its exit code.
 #pragma once
 
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -84,6 +86,54 @@ inline ToolRun RunToolWithFileSizeLimit(const std::string& arguments, rlim_t byt
     std::array<char, 4096> buffer{};
     while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
         run.out += buffer.data();
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Runs the tool through the shell with standard input, output and error on a new
+// pseudo-terminal (standard output may be sent elsewhere in `arguments`); `out` is everything
+// the terminal was sent, as the tool wrote it but for the terminal's own turning of each line
+// end into a carriage return and a line feed.
+inline ToolRun RunToolOnTerminal(const std::string& arguments) {
+    ToolRun run;
+    int terminal = -1;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid < 0) return run;
+    if (pid == 0) {
+        const std::string command = std::string("'") + TESSALY_CLI + "' " + arguments;
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(terminal, buffer.data(), buffer.size());
+        if (got > 0) {
+            run.out.append(buffer.data(), static_cast<std::size_t>(got));
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;  // EIO: the tool's side of the terminal is closed
+        }
+    }
+    ::close(terminal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Runs the tool through the shell with its standard error into a pipe, which `err` is read
+// from, and its standard output thrown away.
+inline ToolRun RunToolErrorsToPipe(const std::string& arguments) {
+    const std::string command =
+        std::string("'") + TESSALY_CLI + "' " + arguments + " < /dev/null 2>&1 > /dev/null";
+    ToolRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr)
+        run.err += buffer.data();
     const int status = ::pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;

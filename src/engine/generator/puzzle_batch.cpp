@@ -49,7 +49,7 @@ void MakeInTurn(const PuzzleBatch& batch, BatchQueue& queue) {
             if (queue.stop || queue.nextToMake >= batch.count) return;
             index = queue.nextToMake++;
         }
-        BatchPuzzle puzzle = MakeBatchPuzzle(batch, index, silent);
+        BatchPuzzle puzzle = MakeBatchPuzzle(batch, batch.first + index, silent);
         {
             const std::lock_guard<std::mutex> guard(queue.lock);
             queue.made.emplace(index, std::move(puzzle));
@@ -95,9 +95,9 @@ BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progr
                          const std::function<bool(int index, const BatchPuzzle& puzzle)>& deliver) {
     if (batch.jobs <= 1 || batch.count <= 1) {
         for (int index = 0; index < batch.count; ++index) {
-            const BatchPuzzle puzzle = MakeBatchPuzzle(batch, index, progress);
+            const BatchPuzzle puzzle = MakeBatchPuzzle(batch, batch.first + index, progress);
             if (puzzle.text.empty()) return BatchEnd::Unmade;
-            if (!deliver(index, puzzle)) return BatchEnd::Stopped;
+            if (!deliver(batch.first + index, puzzle)) return BatchEnd::Stopped;
         }
         return BatchEnd::Done;
     }
@@ -124,7 +124,7 @@ BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progr
             end = BatchEnd::Unmade;
             break;
         }
-        if (!deliver(index, puzzle)) {
+        if (!deliver(batch.first + index, puzzle)) {
             end = BatchEnd::Stopped;
             break;
         }

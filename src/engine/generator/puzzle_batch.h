@@ -17,6 +17,7 @@ struct PuzzleBatch {
     int16_t layout = 0;
     int16_t difficulty = 0;
     int count = 1;
+    int first = 0;  // the index of the first puzzle: a batch makes first .. first + count - 1
     uint64_t seed = 0;
     int jobs = 1;  // threads making puzzles; 1 makes them on the calling thread
 };
@@ -41,9 +42,9 @@ struct BatchPuzzle {
 // Threads for a batch when none are asked for: one per processor.
 [[nodiscard]] int DefaultJobCount();
 
-// Puzzle `index` of the batch, made as the game makes one: three generator calls, then, for a
-// combination that can be made, more calls on the same random stream up to
-// kMaxGenerateCallsPerPuzzle. `progress` gets the generator's reports.
+// Puzzle `index` of the batch's seed (counted from 0, whatever `first` is), made as the game
+// makes one: three generator calls, then, for a combination that can be made, more calls on the
+// same random stream up to kMaxGenerateCallsPerPuzzle. `progress` gets the generator's reports.
 [[nodiscard]] BatchPuzzle MakeBatchPuzzle(const PuzzleBatch& batch, int index,
                                           const ProgressReporter& progress);
 
@@ -54,8 +55,9 @@ enum class BatchEnd {
 };
 
 // Makes the batch's puzzles and calls `deliver(index, puzzle)` on the calling thread for each, in
-// index order, as soon as it and all before it are made. No more than a few puzzles per thread
-// wait to be delivered. `progress` is used only when the batch runs on one thread.
+// index order (from `first`), as soon as it and all before it are made. No more than a few
+// puzzles per thread wait to be delivered. `progress` is used only when the batch runs on one
+// thread.
 BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progress,
                          const std::function<bool(int index, const BatchPuzzle& puzzle)>& deliver);
 

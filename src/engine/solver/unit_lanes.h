@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -30,17 +31,67 @@ namespace lanes_detail {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(insideLow, insideHigh)));
 }
 
-[[nodiscard]] inline uint32_t NakedSets(__m128i low, __m128i high, const UnitLanes& lanes, int n,
-                                        int remaining) {
+[[nodiscard]] inline uint32_t Containing(__m128i low, __m128i high, uint16_t m) {
+    const __m128i set = _mm_set1_epi16(static_cast<short>(m));
     const __m128i zero = _mm_setzero_si128();
-    // count[j] = lanes i, not empty, with lane i inside lane j (subtracting the all-ones compares)
+    // containing = (m & ~lane) == 0, as all-ones or all-zeros per lane
+    const __m128i low1 = _mm_cmpeq_epi16(_mm_andnot_si128(low, set), zero);
+    const __m128i high1 = _mm_cmpeq_epi16(_mm_andnot_si128(high, set), zero);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low1, high1)));
+}
+
+// Lane I of a register copied into all eight lanes.
+template <int I>
+[[nodiscard]] inline __m128i Broadcast(__m128i x) {
+    if constexpr (I < 4) {
+        return _mm_shuffle_epi32(_mm_shufflelo_epi16(x, I * 0x55), 0x00);
+    } else {
+        return _mm_shuffle_epi32(_mm_shufflehi_epi16(x, (I - 4) * 0x55), 0xAA);
+    }
+}
+
+// count[j] += 1 for every lane j that lane I of `from` lies inside (the compares give all ones,
+// that is -1, where it does).
+template <int I>
+inline void CountInside(__m128i from, __m128i low, __m128i high, __m128i& countLow,
+                        __m128i& countHigh) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i member = Broadcast<I>(from);
+    countLow = _mm_sub_epi16(countLow, _mm_cmpeq_epi16(_mm_andnot_si128(low, member), zero));
+    countHigh = _mm_sub_epi16(countHigh, _mm_cmpeq_epi16(_mm_andnot_si128(high, member), zero));
+}
+
+template <int... I>
+inline void CountInsideAll(__m128i from, __m128i low, __m128i high, __m128i& countLow,
+                           __m128i& countHigh, std::integer_sequence<int, I...>) {
+    (CountInside<I>(from, low, high, countLow, countHigh), ...);
+}
+
+[[nodiscard]] inline uint32_t NakedSets(__m128i low, __m128i high, int n, int remaining) {
+    const __m128i zero = _mm_setzero_si128();
+    // count[j] = lanes i, not empty, with lane i inside lane j. Every lane of a half is counted
+    // without a test: an empty lane (those past N are empty) is counted as all ones, which lies
+    // inside no lane.
+    const __m128i fromLow = _mm_or_si128(low, _mm_cmpeq_epi16(low, zero));
+    const __m128i fromHigh = _mm_or_si128(high, _mm_cmpeq_epi16(high, zero));
     __m128i countLow = zero, countHigh = zero;
-    for (int i = 0; i < n; ++i) {
-        const uint16_t lane = lanes[static_cast<std::size_t>(i)];
-        if (lane == 0) continue;
-        const __m128i member = _mm_set1_epi16(static_cast<short>(lane));
-        countLow = _mm_sub_epi16(countLow, _mm_cmpeq_epi16(_mm_andnot_si128(low, member), zero));
-        countHigh = _mm_sub_epi16(countHigh, _mm_cmpeq_epi16(_mm_andnot_si128(high, member), zero));
+    const auto count = [&](__m128i from, auto lanes) {
+        CountInsideAll(from, low, high, countLow, countHigh, lanes);
+    };
+    // The lanes up to N, in whole steps of the layouts' sizes.
+    if (n <= 4) {
+        count(fromLow, std::make_integer_sequence<int, 4>{});
+    } else if (n <= 6) {
+        count(fromLow, std::make_integer_sequence<int, 6>{});
+    } else {
+        count(fromLow, std::make_integer_sequence<int, 8>{});
+    }
+    if (n > 12) {
+        count(fromHigh, std::make_integer_sequence<int, 8>{});
+    } else if (n > 10) {
+        count(fromHigh, std::make_integer_sequence<int, 4>{});
+    } else if (n > 8) {
+        count(fromHigh, std::make_integer_sequence<int, 2>{});
     }
     // k[j], the candidates of lane j, counted within each 16-bit lane
     const auto bitCount = [](__m128i x) {
@@ -82,6 +133,22 @@ namespace lanes_detail {
 #endif
 }
 
+// One bit per lane whose mask holds every candidate of m: for a member's m, the members it lies
+// inside (itself included).
+[[nodiscard]] inline uint32_t LanesContaining(const UnitLanes& lanes, uint16_t m) {
+#if defined(__SSE2__)
+    return lanes_detail::Containing(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data())),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data() + 8)), m);
+#else
+    uint32_t containing = 0;
+    for (std::size_t lane = 0; lane < 16; ++lane) {
+        if ((m & ~lanes[lane]) == 0) containing |= 1u << lane;
+    }
+    return containing;
+#endif
+}
+
 // One bit per lane that holds a naked set of two or more: a lane with k candidates (k at least
 // 2 and not `remaining`) such that exactly k non-empty lanes, itself included, lie inside it.
 // A set of one would be a member with a single candidate, which the solver has placed already.
@@ -89,7 +156,7 @@ namespace lanes_detail {
 #if defined(__SSE2__)
     return lanes_detail::NakedSets(
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data())),
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data() + 8)), lanes, n, remaining);
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data() + 8)), n, remaining);
 #else
     uint32_t sets = 0;
     for (int j = 0; j < n; ++j) {
@@ -131,6 +198,24 @@ public:
 #endif
     }
 
+    // The same for a unit whose members are the cells first, first + 1, ...: masks[first] up to
+    // masks[first + 15] are read, so the array must reach that far.
+    void Load(const uint16_t* masks, int first, int n) {
+#if defined(__SSE2__)
+        const __m128i count = _mm_set1_epi16(static_cast<short>(n));
+        low_ = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + first)),
+                             _mm_cmpgt_epi16(count, _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7)));
+        high_ = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + first + 8)),
+                              _mm_cmpgt_epi16(count, _mm_setr_epi16(8, 9, 10, 11, 12, 13, 14, 15)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes_.data()), low_);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes_.data() + 8), high_);
+#else
+        lanes_ = {};
+        for (int s = 0; s < n; ++s)
+            lanes_[static_cast<std::size_t>(s)] = masks[first + s];
+#endif
+    }
+
     [[nodiscard]] uint16_t operator[](int slot) const {
         return lanes_[static_cast<std::size_t>(slot)];
     }
@@ -138,7 +223,34 @@ public:
         return lanes_;
     }
 
-    // LanesInside and NakedSetLanes of these lanes.
+    // The numbers some lane holds, and those two or more lanes hold.
+    void Fold(uint16_t& once, uint16_t& twice) const {
+#if defined(__SSE2__)
+        // Halves folded onto each other: 16 lanes, 8, 4, 2, 1.
+        __m128i o = _mm_or_si128(low_, high_);
+        __m128i t = _mm_and_si128(low_, high_);
+        const auto step = [&](auto shift) {
+            const __m128i oHigh = shift(o);
+            t = _mm_or_si128(_mm_or_si128(t, shift(t)), _mm_and_si128(o, oHigh));
+            o = _mm_or_si128(o, oHigh);
+        };
+        step([](__m128i x) { return _mm_srli_si128(x, 8); });
+        step([](__m128i x) { return _mm_srli_si128(x, 4); });
+        step([](__m128i x) { return _mm_srli_si128(x, 2); });
+        once = static_cast<uint16_t>(_mm_cvtsi128_si32(o));
+        twice = static_cast<uint16_t>(_mm_cvtsi128_si32(t));
+#else
+        uint32_t o = 0, t = 0;
+        for (const uint16_t lane : lanes_) {
+            t |= o & lane;
+            o |= lane;
+        }
+        once = static_cast<uint16_t>(o);
+        twice = static_cast<uint16_t>(t);
+#endif
+    }
+
+    // LanesInside, LanesContaining and NakedSetLanes of these lanes.
     [[nodiscard]] uint32_t Inside(uint16_t m) const {
 #if defined(__SSE2__)
         return lanes_detail::Inside(low_, high_, m);
@@ -146,9 +258,16 @@ public:
         return LanesInside(lanes_, m);
 #endif
     }
+    [[nodiscard]] uint32_t Containing(uint16_t m) const {
+#if defined(__SSE2__)
+        return lanes_detail::Containing(low_, high_, m);
+#else
+        return LanesContaining(lanes_, m);
+#endif
+    }
     [[nodiscard]] uint32_t NakedSets(int n, int remaining) const {
 #if defined(__SSE2__)
-        return lanes_detail::NakedSets(low_, high_, lanes_, n, remaining);
+        return lanes_detail::NakedSets(low_, high_, n, remaining);
 #else
         return NakedSetLanes(lanes_, n, remaining);
 #endif

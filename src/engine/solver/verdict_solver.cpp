@@ -2,6 +2,7 @@
 // and the search over levels with the branch placements made when a level's turn comes.
 #include "engine/solver/verdict_solver.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 
@@ -19,16 +20,8 @@ std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
 }
 
-int Word(int cell) {
-    return cell >> 6;
-}
-
-uint64_t Bit(int cell) {
-    return uint64_t{1} << (cell & 63);
-}
-
 bool IsPlaced(const VerdictLevel& l, int cell) {
-    return (l.placed[Index(Word(cell))] & Bit(cell)) != 0;
+    return (l.placed[Index(CellWord(cell))] & CellBit(cell)) != 0;
 }
 
 // Set bits of a 16-bit mask, from a table of the counts of every byte: fewer instructions than
@@ -52,7 +45,9 @@ int NumberIndex(uint16_t bit) {
     return std::countr_zero(static_cast<unsigned>(bit));
 }
 
-void MarkChanged(VerdictLevel& l, uint64_t units) {
+// The cell's candidates changed: the passes look at its units again.
+void MarkChanged(const VerdictSolver& v, VerdictLevel& l, int cell) {
+    const uint64_t units = v.cellUnitBits[Index(cell)];
     l.hiddenSinglesDue |= units;
     l.nakedSetsDue |= units;
 }
@@ -62,19 +57,21 @@ void MarkChanged(VerdictLevel& l, uint64_t units) {
 // placement meets the earlier one.
 void Assign(VerdictSolver& v, VerdictLevel& l, int cell, uint16_t bit) {
     assert(!IsPlaced(l, cell));
-    for (uint16_t rest = l.mask[Index(cell)]; rest != 0; rest &= static_cast<uint16_t>(rest - 1))
-        l.holders[Index(NumberIndex(rest))][Index(Word(cell))] &= ~Bit(cell);
+    const uint16_t was = l.mask[Index(cell)];
+    for (uint16_t rest = was; rest != 0; rest &= static_cast<uint16_t>(rest - 1))
+        l.holders[Index(NumberIndex(rest))][Index(CellWord(cell))] &= ~CellBit(cell);
     l.mask[Index(cell)] = bit;
-    l.placed[Index(Word(cell))] |= Bit(cell);
+    l.placed[Index(CellWord(cell))] |= CellBit(cell);
     ++l.nPlacedCount;
-    MarkChanged(l, v.cellUnitBits[Index(cell)]);
-    const CellSet& peers = v.peers[Index(cell)];
-    for (int w = 0; w < kCellWords; ++w) {
-        if ((l.voids[Index(w)] & peers[Index(w)]) != 0) l.bContradiction = true;
+    MarkChanged(v, l, cell);
+    if (l.bVoided) {
+        const CellSet& peers = v.peers[Index(cell)];
+        for (int w = 0; w < v.words; ++w) {
+            if ((l.voids[Index(w)] & peers[Index(w)]) != 0) l.bContradiction = true;
+        }
     }
-    for (const int16_t u : v.cellUnits[Index(cell)]) {
-        if (u == kEmptySlot) continue;
-        uint16_t& unplaced = l.unplaced[Index(u)];
+    for (uint64_t units = v.cellUnitBits[Index(cell)]; units != 0; units &= units - 1) {
+        uint16_t& unplaced = l.unplaced[Index(std::countr_zero(units))];
         if ((unplaced & bit) == 0) l.bContradiction = true;
         unplaced &= static_cast<uint16_t>(~bit);
     }
@@ -82,31 +79,40 @@ void Assign(VerdictSolver& v, VerdictLevel& l, int cell, uint16_t bit) {
 }
 
 // Clears every queued placement's number from its peers, placing each peer left with one
-// candidate, until the queue is empty or a peer has none left.
+// candidate, until the queue is empty or a peer has none left. The peers a number leaves with
+// one candidate are placed after it has been cleared from all of them: the closure is the same.
 void Propagate(VerdictSolver& v, VerdictLevel& l) {
     while (v.pendingCount > 0 && !l.bContradiction) {
         const int cell = v.pending[Index(--v.pendingCount)];
         const uint16_t bit = l.mask[Index(cell)];
         CellSet& holders = l.holders[Index(NumberIndex(bit))];
         const CellSet& peers = v.peers[Index(cell)];
+        CellSet singles{};
+        uint64_t units = 0;
+        bool emptied = false;
         for (int w = 0; w < v.words; ++w) {
             uint64_t hit = holders[Index(w)] & peers[Index(w)];
             holders[Index(w)] &= ~hit;
-            while (hit != 0) {
+            for (; hit != 0; hit &= hit - 1) {
                 const int peer = w * 64 + std::countr_zero(hit);
-                hit &= hit - 1;
                 const auto reduced = static_cast<uint16_t>(l.mask[Index(peer)] & ~bit);
                 l.mask[Index(peer)] = reduced;
-                MarkChanged(l, v.cellUnitBits[Index(peer)]);
-                if (reduced == 0) {
-                    l.bContradiction = true;
-                } else if (IsSingle(reduced)) {
-                    Assign(v, l, peer, reduced);
-                }
-                if (l.bContradiction) {
-                    v.pendingCount = 0;
-                    return;
-                }
+                units |= v.cellUnitBits[Index(peer)];
+                emptied |= reduced == 0;
+                singles[Index(w)] |= static_cast<uint64_t>(IsSingle(reduced)) << (peer & 63);
+            }
+        }
+        l.hiddenSinglesDue |= units;
+        l.nakedSetsDue |= units;
+        if (emptied) {
+            l.bContradiction = true;
+            break;
+        }
+        for (int w = 0; w < v.words && !l.bContradiction; ++w) {
+            for (uint64_t rest = singles[Index(w)]; rest != 0 && !l.bContradiction;
+                 rest &= rest - 1) {
+                const int peer = w * 64 + std::countr_zero(rest);
+                Assign(v, l, peer, l.mask[Index(peer)]);
             }
         }
     }
@@ -135,35 +141,23 @@ int NextDueUnit(uint64_t due, int from) {
     return rest == 0 ? -1 : std::countr_zero(rest);
 }
 
-// The members' candidates folded into the numbers placed in the unit, the numbers some
-// unplaced member holds, and those that two or more unplaced members hold.
+// The members' candidates folded into the numbers placed in the unit (those a placed member
+// holds), the numbers some unplaced member holds, and those that two or more unplaced members
+// hold. Only needed once a placed member may have lost its number; until then the cells that
+// hold each number tell it directly.
 struct UnitFold {
     uint16_t placed = 0;
     uint16_t once = 0;
     uint16_t twice = 0;
 
-    void Load(const VerdictLevel& l, int u, const std::array<int16_t, 15>& members, int n) {
+    void Load(const VerdictLevel& l, const std::array<int16_t, 15>& members, int n) {
         uint32_t p = 0, o = 0, t = 0;
-        if (!l.bPlacedEmptied) {
-            // A placed member's mask is the bit of its number, which the unplaced mask lacks:
-            // folding it in with the open members changes nothing for the numbers not placed.
-            p = static_cast<uint32_t>(~l.unplaced[Index(u)]);
-            for (int slot = 0; slot < n; ++slot) {
-                const uint32_t m = l.mask[Index(members[Index(slot)])];
-                t |= o & m;
-                o |= m;
-            }
-            placed = static_cast<uint16_t>(p);
-            once = static_cast<uint16_t>(o);
-            twice = static_cast<uint16_t>(t);
-            return;
-        }
         for (int slot = 0; slot < n; ++slot) {
             const int cell = members[Index(slot)];
             const uint32_t m = l.mask[Index(cell)];
             // all ones for a placed member, without a branch the data would make unpredictable
             const uint32_t isPlaced =
-                0u - static_cast<uint32_t>((l.placed[Index(Word(cell))] >> (cell & 63)) & 1);
+                0u - static_cast<uint32_t>((l.placed[Index(CellWord(cell))] >> (cell & 63)) & 1);
             p |= m & isPlaced;
             const uint32_t open = m & ~isPlaced;
             t |= o & open;
@@ -175,11 +169,19 @@ struct UnitFold {
     }
 };
 
-// The search's hidden-singles pass: units in order, and within a unit the numbers in ascending
-// order, each looked at after the placements for the numbers before it. Its own pass goes on
-// after a contradiction, which changes nothing anyone looks at: the level is dead. This one
-// stops there.
-void PlaceHiddenSingles(VerdictSolver& v) {
+// The unit's members' candidates, as lanes.
+void LoadUnit(const VerdictSolver& v, const VerdictLevel& l, int u, GatheredLanes& unit) {
+    const int first = v.unitRowStart[Index(u)];
+    if (first >= 0) {
+        unit.Load(l.mask.data(), first, v.n);
+    } else {
+        unit.Gather(l.mask.data(), v.unitMembers[Index(u)], v.n);
+    }
+}
+
+// The pass below once a naked-set pass has left a placed member without its number, which
+// the search's pass then no longer counts as placed in the unit: from the members themselves.
+void PlaceHiddenSinglesByFold(VerdictSolver& v) {
     VerdictLevel& l = v.levels[Index(v.nLevel)];
     UnitFold fold;
     for (int u = NextDueUnit(l.hiddenSinglesDue, 0); u >= 0 && u < v.units;
@@ -188,7 +190,7 @@ void PlaceHiddenSingles(VerdictSolver& v) {
         const auto& members = v.unitMembers[Index(u)];
         uint32_t from = v.allCandidates;  // the numbers still to look at
         for (;;) {
-            fold.Load(l, u, members, v.n);
+            fold.Load(l, members, v.n);
             // A number with nothing to do is placed in the unit or held twice.
             const uint32_t act = from & ~static_cast<uint32_t>(fold.placed | fold.twice);
             if (act == 0) break;
@@ -201,6 +203,44 @@ void PlaceHiddenSingles(VerdictSolver& v) {
             while (IsPlaced(l, members[Index(slot)]) ||
                    (l.mask[Index(members[Index(slot)])] & bit) == 0)
                 ++slot;
+            PlaceNumber(v, l, members[Index(slot)], bit);
+            if (l.bContradiction) return;
+            from &= ~((uint32_t{bit} << 1) - 1);  // the numbers above this one
+        }
+    }
+}
+
+// The search's hidden-singles pass: units in order, and within a unit the numbers in ascending
+// order, each looked at after the placements for the numbers before it. A placed member holds
+// the bit of its number, which no open member of the unit holds, so the unit's placed numbers
+// are those its unplaced mask lacks and every member may be folded in. The search's own pass
+// goes on after a contradiction, which changes nothing anyone looks at: the level is dead. This
+// one stops there.
+void PlaceHiddenSingles(VerdictSolver& v) {
+    VerdictLevel& l = v.levels[Index(v.nLevel)];
+    if (l.bPlacedEmptied) {
+        PlaceHiddenSinglesByFold(v);
+        return;
+    }
+    GatheredLanes unit;
+    for (int u = NextDueUnit(l.hiddenSinglesDue, 0); u >= 0 && u < v.units;
+         u = NextDueUnit(l.hiddenSinglesDue, u + 1)) {
+        l.hiddenSinglesDue &= ~(uint64_t{1} << u);
+        const auto& members = v.unitMembers[Index(u)];
+        uint32_t from = v.allCandidates;  // the numbers still to look at
+        for (;;) {
+            LoadUnit(v, l, u, unit);
+            uint16_t once = 0, twice = 0;
+            unit.Fold(once, twice);
+            // A number with nothing to do is placed in the unit or held twice.
+            const uint32_t act = from & l.unplaced[Index(u)] & ~static_cast<uint32_t>(twice);
+            if (act == 0) break;
+            const auto bit = static_cast<uint16_t>(act & (0u - act));
+            if ((once & bit) == 0) {
+                l.bContradiction = true;
+                return;
+            }
+            const int slot = std::countr_zero(unit.Containing(bit));
             PlaceNumber(v, l, members[Index(slot)], bit);
             if (l.bContradiction) return;
             from &= ~((uint32_t{bit} << 1) - 1);  // the numbers above this one
@@ -224,7 +264,7 @@ bool EliminateNakedSets(VerdictSolver& v) {
         const int remaining = Bits(l.unplaced[Index(u)]);
         if (remaining <= 2) continue;
         const auto& members = v.unitMembers[Index(u)];
-        unit.Gather(l.mask.data(), members, v.n);
+        LoadUnit(v, l, u, unit);
         // The sets of the unit as it stands, all at once; they are found again, for the
         // members after the one being worked on, whenever that one changes the unit. Placed
         // members hold one candidate or none, so no set of two or more is theirs.
@@ -250,17 +290,20 @@ bool EliminateNakedSets(VerdictSolver& v) {
                         const auto removed = static_cast<uint16_t>(current & m);
                         for (uint16_t rest = removed; rest != 0;
                              rest &= static_cast<uint16_t>(rest - 1)) {
-                            l.holders[Index(NumberIndex(rest))][Index(Word(member))] &=
-                                ~Bit(member);
+                            l.holders[Index(NumberIndex(rest))][Index(CellWord(member))] &=
+                                ~CellBit(member);
                         }
-                        if (reduced == 0) l.voids[Index(Word(member))] |= Bit(member);
+                        if (reduced == 0) {
+                            l.voids[Index(CellWord(member))] |= CellBit(member);
+                            l.bVoided = true;
+                        }
                     }
                     // A member the pass's own placements fixed to a number of the set, or
                     // narrowed into the set, is left with no candidate, as the search's pass
                     // leaves it.
                     if (reduced == 0 && IsPlaced(l, member)) l.bPlacedEmptied = true;
                     l.mask[Index(member)] = reduced;
-                    MarkChanged(l, v.cellUnitBits[Index(member)]);
+                    MarkChanged(v, l, member);
                 }
                 changed = true;
                 unitChanged = true;
@@ -268,7 +311,7 @@ bool EliminateNakedSets(VerdictSolver& v) {
             // The set's own members are fixed for the whole removal, which reads the cells
             // themselves; the lanes matter again for the sets after this one.
             if (unitChanged) {
-                unit.Gather(l.mask.data(), members, v.n);
+                LoadUnit(v, l, u, unit);
                 sets = unit.NakedSets(v.n, remaining) & ~((2u << j) - 1);
             }
         }
@@ -298,6 +341,24 @@ Outcome RunLogicPhase(VerdictSolver& v) {
 
 int Top(const VerdictSolver& v) {
     return static_cast<int>(v.levels.size()) - 1;
+}
+
+// A level's state for the board's size: the parts of the arrays past its cells, numbers and
+// units are never read (but for the masks a row load reads and ignores).
+void CopyLevel(const VerdictSolver& v, const VerdictLevel& from, VerdictLevel& to) {
+    to.nPlacedCount = from.nPlacedCount;
+    to.bContradiction = from.bContradiction;
+    to.nPendingCell = from.nPendingCell;
+    to.bPlacedEmptied = from.bPlacedEmptied;
+    to.bVoided = from.bVoided;
+    to.nPendingBit = from.nPendingBit;
+    to.hiddenSinglesDue = from.hiddenSinglesDue;
+    to.nakedSetsDue = from.nakedSetsDue;
+    to.placed = from.placed;
+    to.voids = from.voids;
+    std::copy_n(from.holders.begin(), v.n, to.holders.begin());
+    std::copy_n(from.unplaced.begin(), v.units, to.unplaced.begin());
+    std::copy_n(from.mask.begin(), v.cells, to.mask.begin());
 }
 
 void BranchOnCell(VerdictSolver& v) {
@@ -333,7 +394,7 @@ void BranchOnCell(VerdictSolver& v) {
     const uint16_t mask = current.mask[Index(cell)];
     for (int i = 0; i <= best - 2; ++i) {
         VerdictLevel& waiting = v.levels[Index(newTop - i)];
-        waiting = current;
+        CopyLevel(v, current, waiting);
         waiting.nPendingCell = static_cast<int16_t>(cell);
         waiting.nPendingBit = NthCandidate(mask, i + 1);
     }
@@ -366,22 +427,20 @@ void BuildVerdictTables(VerdictSolver& v, const UnitTables& tables) {
     v.layoutCode = tables.layoutCode;
     v.n = tables.n;
     v.cells = tables.cells;
-    v.words = (tables.cells + 63) / 64;
+    v.words = CellWords(tables);
     v.units = tables.units;
     v.allCandidates = static_cast<uint16_t>((1u << tables.n) - 1);
     v.unitMembers = tables.unitMembers;
-    v.cellUnits = tables.cellUnits;
     v.cellUnitBits = tables.cellUnitBits;
-    v.peers.assign(Index(v.cells), CellSet{});
-    for (int cell = 0; cell < v.cells; ++cell) {
-        CellSet& peers = v.peers[Index(cell)];
-        for (const int16_t u : v.cellUnits[Index(cell)]) {
-            if (u == kEmptySlot) continue;
-            for (int slot = 0; slot < v.n; ++slot) {
-                const int member = v.unitMembers[Index(u)][Index(slot)];
-                if (member != cell) peers[Index(Word(member))] |= Bit(member);
-            }
-        }
+    v.unitCells = UnitCellSets(tables);
+    v.peers = PeerCellSets(tables);
+    v.unitRowStart.assign(Index(v.units), kEmptySlot);
+    for (int u = 0; u < v.units; ++u) {
+        const auto& members = v.unitMembers[Index(u)];
+        bool row = true;
+        for (int slot = 0; slot < v.n; ++slot)
+            row = row && members[Index(slot)] == members[0] + slot;
+        if (row) v.unitRowStart[Index(u)] = members[0];
     }
     if (v.levels.capacity() < Index(kMaxLevels)) v.levels.reserve(Index(kMaxLevels));
 }
@@ -395,7 +454,11 @@ void LoadVerdictBoard(VerdictSolver& v, const Grid1<BoardCell>& board) {
     l.nPendingCell = kEmptySlot;
     l.nPendingBit = 0;
     l.bPlacedEmptied = false;
-    MarkChanged(l, ~uint64_t{0});
+    l.bVoided = false;
+    // Every unit and number is looked at once: nothing has been looked at yet.
+    const uint64_t allUnits = v.units < 64 ? (uint64_t{1} << v.units) - 1 : ~uint64_t{0};
+    l.hiddenSinglesDue = allUnits;
+    l.nakedSetsDue = allUnits;
     l.placed = {};
     l.voids = {};
     l.holders = {};
@@ -407,7 +470,7 @@ void LoadVerdictBoard(VerdictSolver& v, const Grid1<BoardCell>& board) {
             number != 0 ? static_cast<uint16_t>(NumberToBit(number)) : v.allCandidates;
         l.mask[Index(cell)] = mask;
         for (uint16_t rest = mask; rest != 0; rest &= static_cast<uint16_t>(rest - 1))
-            l.holders[Index(NumberIndex(rest))][Index(Word(cell))] |= Bit(cell);
+            l.holders[Index(NumberIndex(rest))][Index(CellWord(cell))] |= CellBit(cell);
     }
     v.nLevel = 0;
     v.nRating = 0;

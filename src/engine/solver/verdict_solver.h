@@ -17,6 +17,7 @@
 
 #include "engine/core/grid1.h"
 #include "engine/core/puzzle.h"
+#include "engine/solver/cell_sets.h"
 #include "engine/solver/solver_state.h"
 #include "engine/solver/unit_tables.h"
 
@@ -46,9 +47,6 @@ struct TrialVerdict {
 // "solved 1, multiple 0, rating 2, guess (0,0) 0, level 0 of 0", for a disagreement message.
 [[nodiscard]] std::string DescribeVerdict(const TrialVerdict& verdict);
 
-inline constexpr int kCellWords = (kMaxCells + 63) / 64;
-using CellSet = std::array<uint64_t, kCellWords>;  // bit i of word i / 64 is cell index i
-
 struct VerdictLevel {
     int16_t nPlacedCount = 0;
     bool bContradiction = false;
@@ -57,6 +55,8 @@ struct VerdictLevel {
     // Set once a naked-set pass leaves a placed cell with no candidate; until then the numbers
     // placed in a unit are exactly those its unplaced mask lacks.
     bool bPlacedEmptied = false;
+    // Set once a naked-set pass leaves an open cell with no candidate (see `voids`).
+    bool bVoided = false;
     uint16_t nPendingBit = 0;
     // As in the solver's levels: units whose members changed since a pass last looked.
     uint64_t hiddenSinglesDue = 0;
@@ -71,7 +71,8 @@ struct VerdictLevel {
     std::array<uint16_t, kMaxUnits> unplaced{};  // numbers not yet placed in each unit
     // Candidates of each cell; a placed cell keeps the bit of its number (or the empty mask a
     // naked-set pass leaves on a placed member, as SolvePuzzle's pass does).
-    std::array<uint16_t, kMaxCells> mask{};
+    // (Sixteen more, read and ignored with the last cells of a row.)
+    std::array<uint16_t, kMaxCells + 16> mask{};
 };
 
 struct VerdictSolver {
@@ -84,9 +85,11 @@ struct VerdictSolver {
     int units = 0;
     uint16_t allCandidates = 0;
     std::vector<std::array<int16_t, 15>> unitMembers;
-    std::vector<std::array<int16_t, kMaxUnitSlots>> cellUnits;
     std::vector<uint64_t> cellUnitBits;
-    std::vector<CellSet> peers;  // [cell]: every other member of its units
+    std::vector<CellSet> peers;         // [cell]: every other member of its units
+    std::vector<CellSet> unitCells;     // [unit]: its members
+    std::vector<int16_t> unitRowStart;  // [unit]: its first cell when its members follow each
+                                        // other in cell order (a row), else -1
 
     std::vector<VerdictLevel> levels;  // 0..top; the capacity is reserved once
     int nLevel = 0;
