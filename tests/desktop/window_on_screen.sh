@@ -4,10 +4,11 @@
 # title bar included, on the screen; with no zoom factor chosen, a 9x9 Sudoku on a 2560x1440
 # screen opens at the largest factor that fills at most two thirds of the screen's height.
 #   usage: window_on_screen.sh TESSALY TESSALY_CLI
-# Exit 77 (skipped) when xvfb-run, openbox, xdotool or xwininfo/xprop is not installed.
+# Exit 77 (skipped) when Xvfb, openbox, xdotool or xwininfo/xprop is not installed.
 set -eu
 game=$1 cli=$2
-for tool in xvfb-run xauth openbox xdotool xwininfo xprop; do
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb openbox xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "$tool not installed"; exit 77; }
 done
 
@@ -82,7 +83,7 @@ if [ -n "${TESSALY_WINDOW_RUN:-}" ]; then
 fi
 
 run() {
-    TESSALY_WINDOW_RUN=1 xvfb-run -a -s "-screen 0 $1x$2x24" "$0" "$game" "$cli" "$@"
+    TESSALY_WINDOW_RUN=1 "$here/../support/with_xvfb.sh" "$1x$2" "$0" "$game" "$cli" "$@"
 }
 status=0
 run 1366 768 sudokux 15 fits || status=1

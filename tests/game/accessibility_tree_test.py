@@ -18,7 +18,10 @@ import tempfile
 import time
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-WAIT_SECONDS = 30
+# How long to wait for what the bus should tell: a wait ends as soon as it is told, so a long one
+# costs nothing when all is well and keeps a loaded machine (a sanitizer build, every core busy
+# with other tests) from failing the test.
+WAIT_SECONDS = 60
 
 failures = []
 
@@ -189,7 +192,8 @@ def start(binary, puzzle, pyatspi):
 
 def expect_focus(game, window, pyatspi, name, what):
     """The cursor cell is the focus: an event said so, and the tree agrees."""
-    told = game.pump(5, lambda: ("object:state-changed:focused", name) in game.events)
+    told = game.pump(WAIT_SECONDS,
+                     lambda: ("object:state-changed:focused", name) in game.events)
     check(told, what + ": a focus event names " + repr(name))
     check(focused_cells(window, pyatspi) == [name],
           what + ": the one focused cell is " + repr(name) + ", not "
@@ -197,7 +201,8 @@ def expect_focus(game, window, pyatspi, name, what):
 
 
 def expect_name_event(game, name, what):
-    told = game.pump(5, lambda: ("object:property-change:accessible-name", name) in game.events)
+    told = game.pump(WAIT_SECONDS,
+                     lambda: ("object:property-change:accessible-name", name) in game.events)
     check(told, what + ": a name change to " + repr(name))
 
 
@@ -248,7 +253,7 @@ def sudoku(binary, folder, pyatspi):
         game.key("Right", "Right", "3")
         expect_name_event(game, "Row 1, column 4, 3, error", "a repeated 3")
         game.key("Delete", "space")
-        check(game.pump(5, lambda: has_state(pencil[0], pyatspi.STATE_CHECKED)),
+        check(game.pump(WAIT_SECONDS, lambda: has_state(pencil[0], pyatspi.STATE_CHECKED)),
               "Space chooses the pencil")
         check(not has_state(pen[0], pyatspi.STATE_CHECKED), "the pen is no longer chosen")
         game.key("1", "8", "3")
@@ -257,11 +262,11 @@ def sudoku(binary, folder, pyatspi):
               "the focused cell reads its notes")
 
         game.key("p")
-        check(game.pump(5, lambda: window.description == "Paused"), "P pauses: 'Paused'")
+        check(game.pump(WAIT_SECONDS, lambda: window.description == "Paused"), "P pauses: 'Paused'")
         check(has_state(buttons["Pause"], pyatspi.STATE_CHECKED), "the pause button is checked")
         check(focused_cells(window, pyatspi) == [], "no cell has the focus while paused")
         game.key("p")
-        check(game.pump(5, lambda: window.description == "Playing"), "P again: 'Playing'")
+        check(game.pump(WAIT_SECONDS, lambda: window.description == "Playing"), "P again: 'Playing'")
         expect_focus(game, window, pyatspi, "Row 1, column 4, empty, notes 1 3 8",
                      "after the pause")
     finally:
@@ -303,11 +308,24 @@ def tridoku(binary, folder, pyatspi):
         game.close()
 
 
+def wait_for_accessibility_bus():
+    """The accessibility bus answers before anyone asks for it (pyatspi finds it only once)."""
+    end = time.monotonic() + WAIT_SECONDS
+    while time.monotonic() < end:
+        asked = subprocess.run(
+            ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True, text=True)
+        if asked.returncode == 0 and "unix:" in asked.stdout:
+            return
+        time.sleep(0.1)
+    raise SystemExit("the accessibility bus never came up")
+
+
 def main():
     binary, folder = sys.argv[1], sys.argv[2]
     launcher = subprocess.Popen([LAUNCHER, "--launch-immediately"])
     try:
-        time.sleep(1)  # the bus comes up before anyone asks for it
+        wait_for_accessibility_bus()
         import pyatspi
 
         sudoku(binary, folder, pyatspi)

@@ -1,14 +1,14 @@
 #!/bin/sh
 # Runs accessibility_tree_test.py with an X server (Xvfb) and a session bus of its own, on which
 # the desktop's accessibility bus is started. Exits with 77 (skipped) when a tool it needs is not
-# installed: Xvfb, xvfb-run, dbus-run-session, xdotool, at-spi2-core or python3-pyatspi.
+# installed: Xvfb, dbus-run-session, dbus-send, xdotool, at-spi2-core or python3-pyatspi.
 #   usage: accessibility_tree_test.sh GAME PUZZLE_FOLDER
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
-for tool in Xvfb xvfb-run dbus-run-session xdotool "$python"; do
+for tool in Xvfb dbus-run-session dbus-send xdotool "$python"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "skipped: $tool is not installed"
         exit 77
@@ -24,5 +24,5 @@ if ! "$python" -c 'import pyatspi' >/dev/null 2>&1; then
 fi
 
 # A session bus of its own (the accessibility bus is found through it), an X server of its own.
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+exec dbus-run-session -- "$here/../support/with_xvfb.sh" 1280x1024 \
     "$python" "$here/accessibility_tree_test.py" "$@"
