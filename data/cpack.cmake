@@ -17,6 +17,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # that the file, print and colour dialogs speak the player's language as the game does, and Qt
 # SQL's SQLite driver for the game history, a plugin Qt loads at run time that shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libqt6sql6-sqlite")
+# A screen reader hears the game through the desktop's accessibility bus; most desktops bring it,
+# and the game plays without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "at-spi2-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The long description; cpack puts the summary above it and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tessaly generates, rates, solves, saves, prints and times number-placement
