@@ -12,7 +12,9 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "cli/puzzle_batch.h"
@@ -22,6 +24,7 @@
 #include "engine/generator/generator.h"
 #include "engine/generator/possible_combinations.h"
 #include "engine/storage/puzzle_text.h"
+#include "engine/storage/stale_temporaries.h"
 
 namespace tessaly::cli {
 
@@ -155,6 +158,11 @@ std::string PuzzleFileName(const GenerateOptions& options, int index) {
     return type + "-" + layout + "-" + difficulty + "-" + number + ".tsy";
 }
 
+// The names PuzzleFileName gives ("sudokux-12x12-6x2-hard-003.tsy"), which its temporary files
+// carry: the only names whose hidden temporary files this command may remove.
+constexpr const char* kGeneratedFileName =
+    R"((sudoku|sudokux|tridoku)-\d+x\d+(-\d+x\d+)?-(easy|average|hard|difficult|any)-\d{3,}\.tsy)";
+
 // The bytes into a new temporary file in the folder, flushed to the disk and closed, every step
 // checked; its path, or nullopt with `error` set and nothing left behind.
 std::optional<fs::path> WriteTemporaryFile(const fs::path& folder, const std::string& name,
@@ -264,6 +272,13 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
             err << "tessaly-cli: cannot create folder " << options->outDir << '\n';
             return 2;
         }
+        // A run killed in the middle of a write (a file-size limit, a signal) left its hidden
+        // temporary file; this run clears those, and nothing else.
+        const std::regex generated(kGeneratedFileName);
+        RemoveStaleTemporaries(options->outDir, TemporaryNaming::HiddenBesideTarget,
+                               [&generated](std::string_view target) {
+                                   return std::regex_match(target.begin(), target.end(), generated);
+                               });
     }
 
     PuzzleBatch batch;

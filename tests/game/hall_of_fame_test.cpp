@@ -1,6 +1,7 @@
 // The hall of fame: HallOfFame.dat in the tests' temporary data folder, RecordTime with its real
 // name box and message boxes, and HallOfFame_frm driven by keys and clicks.
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -22,9 +23,11 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -557,6 +560,97 @@ TEST_F(HallOfFameTest, DamagedFilesAreReadByWholeRecordsAndKeptOnWrite) {
     EXPECT_EQ(FileBytes().size(), 302);
 }
 
+// A store holds at most five records of every type, layout and difficulty. A file of any size
+// is read only that far: the window opens at once on the records of the store within it, and a
+// file larger than a store can be is never replaced (which would keep only its first part).
+TEST_F(HallOfFameTest, AFileOfAnySizeIsReadOnlyAsFarAsAStoreReaches) {
+    // Sudoku and Sudoku-X in nine layouts, Tridoku in two; four difficulties; 302 bytes a record.
+    constexpr qint64 kLimit = (9 + 9 + 2) * 4 * 5 * 302;
+    const HallOfFameRecord first = Table(0, 2, 9);
+    const HallOfFameRecord last = Table(1, 3, 15);
+    // The two tables at the two ends of a full store, records of no combination between them.
+    const QByteArray store = Encoded(first) + QByteArray(kLimit - 2 * 302, '\0') + Encoded(last);
+    ASSERT_EQ(store.size(), kLimit);
+    const QString stored = "00:10:00\n00:20:00\n00:30:00\n00:40:00\n00:50:00\n";
+    const QString tooLarge = "is larger than a hall of fame can be";
+    const struct {
+        const char* what;
+        qint64 size;  // past the store, zero bytes (a sparse file)
+        bool writable;
+    } cases[] = {
+        {"exactly a full store", kLimit, true},
+        {"one byte more", kLimit + 1, false},
+        {"4 GiB", qint64{4} << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveDataFolder();
+        SetFileBytes(store);
+        ASSERT_TRUE(QFile::resize(HallOfFamePath(), c.size));
+        for (const HallOfFameRecord& table : {first, last}) {
+            HallOfFame_frm window(&owner, {table.PuzzleType, table.Difficulty, table.GridLayout});
+            EXPECT_EQ(Look(window).times, stored);
+        }
+
+        // A time for a stored table, and one for a table the store has no room for.
+        for (const HallOfFameRecord& table : {first, Table(2, 0, 4)}) {
+            const bool fits = c.writable && table == first;
+            MessageSeen message;
+            WindowSeen seen;
+            ModalAnswers answers(
+                {AnswerName("New"), fits ? LookAndGoBack(&seen) : PressOk(&message)});
+            RecordTime(&owner, table.PuzzleType, table.Difficulty, table.GridLayout, kMinute);
+            EXPECT_EQ(answers.Answered(), 2u);
+            EXPECT_TRUE(answers.unexpected.isEmpty())
+                << answers.unexpected.join('\n').toStdString();
+            EXPECT_EQ(QFileInfo(HallOfFamePath()).size(), c.size);
+            if (fits) {
+                EXPECT_EQ(TrimmedNames(ReadHallOfFame(0, 2, 9))[0], "New");
+                continue;
+            }
+            EXPECT_TRUE(
+                message.text.startsWith("Your time could not be saved in the hall of fame: "))
+                << message.text.toStdString();
+            EXPECT_TRUE(message.text.contains(tooLarge)) << message.text.toStdString();
+        }
+        QFile file(HallOfFamePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.read(kLimit);
+        EXPECT_EQ(now.mid(302), store.mid(302));
+        if (!c.writable) EXPECT_EQ(now.left(302), store.left(302));
+    }
+}
+
+// A write killed before its rename leaves a temporary file of the store (or of the kept game)
+// beside it; the next write in the folder removes it, and nothing else.
+TEST_F(HallOfFameTest, TheNextWriteRemovesStaleTemporaryFilesAndNothingElse) {
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const struct {
+        const char* name;
+        bool old;
+        bool goes;
+    } files[] = {
+        {"HallOfFame.dat.qWxYzA", true, true},   {"LastGame.tsy.AbCdEf", true, true},
+        {"HallOfFame.dat.RsTuVw", false, false},  // perhaps a write under way
+        {"HallOfFame.dat.backup", true, false},   // the player's own
+        {"HallOfFame.dat.bak", true, false},     {"Notes.txt.qWxYzA", true, false},
+    };
+    for (const auto& f : files) {
+        QFile file(DataFolder() + QLatin1Char('/') + QLatin1String(f.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        ASSERT_TRUE(file.flush());  // the write's own time first, then the one set here
+        if (f.old) ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    Record(0, 0, 9, kMinute, "Ann");
+    for (const auto& f : files) {
+        EXPECT_EQ(QFileInfo::exists(DataFolder() + QLatin1Char('/') + QLatin1String(f.name)),
+                  !f.goes)
+            << f.name;
+    }
+}
+
 TEST_F(HallOfFameTest, ATableOfDamagedTimesStillTakesNewOnes) {
     HallOfFameRecord damaged = Table(0, 2, 9);
     damaged.Entry(1).Time = kNaN;
@@ -704,6 +798,9 @@ TEST_F(HallOfFameTest, FullDiskChild) {
     EXPECT_TRUE(message.text.startsWith("Your time could not be saved in the hall of fame: "))
         << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(HallOfFamePath())))
+        << message.text.toStdString();
+    // The system's own reason, also when a part of the file fitted.
+    EXPECT_TRUE(message.text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
         << message.text.toStdString();
     EXPECT_EQ(FileBytes(), before);
 

@@ -1,5 +1,5 @@
 // The per-user settings store: text values addressed by (section, key) for the application
-// "Tessaly", kept in ~/.config/Tessaly/Tessaly.conf. Nothing is cached: every read opens the
+// "Tessaly", kept in ~/.config/Tessaly/Tessaly.ini. Nothing is cached: every read opens the
 // store and sees the file as it is now.
 #pragma once
 
@@ -12,6 +12,15 @@
 #include "game/core/settings_keys.h"
 
 namespace tessaly {
+
+// The game writes a settings file of a few kilobytes; one past this size (which would take
+// seconds and hundreds of megabytes to read at every start) is no file of the game's.
+inline constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
+// Sets a settings file larger than kMaxSettingsFileBytes aside as Tessaly.too-large.ini, so that
+// the defaults are used; returns the message telling the player so, empty when the file was not
+// too large. Called once at the start, before anything reads the store.
+[[nodiscard]] QString SetAsideOversizedSettings();
 
 // The stored text, or defaultText when the key is missing.
 [[nodiscard]] QString LoadSetting(const QString& section, const QString& key,

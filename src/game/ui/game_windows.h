@@ -48,6 +48,10 @@ public:
     // window. False when it could not be opened (its message has been shown).
     bool ContinueLastGame();
 
+    // The program is told to end (SIGTERM, SIGHUP, SIGINT): it ends as Exit ends it, without
+    // the question, the game in play kept.
+    void EndOnSignal();
+
     GameSession& session;
 
 private:

@@ -76,6 +76,7 @@ Main_frm::Main_frm(GameSession& gameSession, GameWindows* windows)
     setFont(ArialFont(9.75));
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
+    CreateKeeping();
     CreateMenus();
     CreateViewMenu();
     // Until a board sizes the window around itself, it has the size of a 9x9 Sudoku.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/generator/progress.h"
@@ -129,6 +130,18 @@ public:
     void mnuHelpHelp_Click();
     void mnuAbout_Click();
 
+    // The kept game (main_frm_kept_game.cpp). A puzzle in play is kept as it is played: every
+    // change of the board, every help and every kKeepEverySeconds of play ask for a keep, which
+    // is written within kKeepDelayMs; a burst of keys makes one write, after the keys.
+    static constexpr int kKeepDelayMs = 500;
+    static constexpr int kKeepEverySeconds = 10;
+    // The board just put into play is the kept game itself, continued: it is kept (rewritten) at
+    // once, and stays kept until it is solved or another board is kept in its place.
+    void AdoptKeptGame();
+    // The program is told to end (a termination signal): the game is kept at once, with no
+    // question even when that fails, as the session's end does.
+    void KeepGameWithoutAsking();
+
     // The update schedule, tested once when the program's main window first shows: a check that
     // is due runs in the background without a window, and only a different version found asks
     // the download question.
@@ -205,7 +218,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A puzzle in play and not solved is kept for the next start.
+    // A puzzle in play and not solved is kept for the next start. When that fails the player
+    // chooses: save it elsewhere, close without keeping it, or go on playing.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -217,6 +231,19 @@ private:
     // Pen or pencil entry of the current number on the cursor cell, kept as a move.
     void EnterOnCurrentCell();
     void EnterOnCursorCell();
+
+    // The kept game (main_frm_kept_game.cpp): its timer and the session's end.
+    void CreateKeeping();
+    void KeepGameSoon();
+    void timKeepGame_Timer();
+    // Writes the game in play as the kept game; text equal to what the file already holds for
+    // this board is not written again unless evenIfUnchanged. Returns the failure's message,
+    // empty on success or when there was nothing to keep.
+    QString KeepGame(bool evenIfUnchanged);
+    // The kept file no longer holds this board's game: another board is being built.
+    void ForgetKeptGame();
+    enum class KeepFailedChoice { SaveElsewhere, CloseWithoutKeeping, Cancel };
+    [[nodiscard]] KeepFailedChoice AskWhenKeepFails(const QString& failure);
 
     // The comforts (main_frm_comforts.cpp). Undo and Redo head the Puzzle menu.
     void CreateComfortMenus();
@@ -288,6 +315,11 @@ private:
     std::vector<ZoomedControl> zoomed_;
     QTimer* zoomStoreTimer_ = nullptr;
     bool framePending_ = false;  // sized and placed before the window manager framed it
+
+    QTimer* timKeepGame = nullptr;
+    // What the kept file holds when it holds this board's game (boardIsKept_).
+    std::string keptText_;
+    bool boardIsKept_ = false;
 
     GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;

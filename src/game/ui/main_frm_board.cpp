@@ -9,7 +9,6 @@
 #include "game/board/shading.h"
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
-#include "game/storage/resume_file.h"
 
 namespace tessaly {
 
@@ -25,7 +24,8 @@ void Main_frm::UnloadBoard() {
 void Main_frm::BuildBoard() {
     UnloadBoard();
     history.Clear();
-    RemoveResumeFile();  // another puzzle, or the kept one played again
+    // The kept game stays on disk until this board, once in play, is kept in its place.
+    ForgetKeptGame();
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;
     const int n = layout.nMaxNumber;

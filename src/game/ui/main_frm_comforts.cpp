@@ -2,18 +2,15 @@
 // repeated and matching numbers, the puzzle and the cells left in the first status panel, and
 // pausing while the player is away. The board-wide work is in game/board.
 #include <QAction>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QSessionManager>
 #include <QWindowStateChangeEvent>
 
 #include "engine/core/difficulty.h"
 #include "game/board/board_operations.h"
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
-#include "game/core/message_boxes.h"
 #include "game/core/settings_store.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
@@ -52,11 +49,6 @@ void Main_frm::CreateComfortMenus() {
             &Main_frm::Application_StateChanged, Qt::DirectConnection);
     mnuUndo->setEnabled(false);
     mnuRedo->setEnabled(false);
-    // The session ends: the game is kept as on Exit, with no one to tell of a failure.
-    connect(
-        qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) { (void)SaveResumeFile(this, board, session); },
-        Qt::DirectConnection);
 }
 
 std::optional<Main_frm::MoveStart> Main_frm::BeginMove() const {
@@ -181,12 +173,17 @@ void Main_frm::RefreshComforts() {
 
     mnuUndo->setEnabled(session.play.bClockRunning && history.CanUndo());
     mnuRedo->setEnabled(session.play.bClockRunning && history.CanRedo());
+    // Whatever changed the board, the cursor or the mode: the kept game follows (an unchanged
+    // game is not written again).
+    KeepGameSoon();
 }
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {
     if (mode == ScreenMode::Solved) {
-        history.Clear();     // a finished puzzle is not taken back
-        RemoveResumeFile();  // nor continued
+        history.Clear();  // a finished puzzle is not taken back
+        // Nor continued: the kept game goes when it is this one.
+        if (boardIsKept_) RemoveResumeFile();
+        ForgetKeptGame();
     }
     RefreshComforts();
 }
@@ -199,15 +196,6 @@ void Main_frm::PauseWhenAway() {
 
 void Main_frm::Application_StateChanged(Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive) PauseWhenAway();
-}
-
-void Main_frm::closeEvent(QCloseEvent* event) {
-    const QString failed = SaveResumeFile(this, board, session);
-    if (!failed.isEmpty()) {
-        Inform(this, tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") +
-                         failed);
-    }
-    QMainWindow::closeEvent(event);
 }
 
 void Main_frm::changeEvent(QEvent* event) {
