@@ -8,17 +8,11 @@
 #include <string_view>
 
 #include "engine/storage/hall_of_fame_records.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace tessaly;
+    using fuzz::Require;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (bytes.size() < kHallOfFameRecordBytes) {
         Require(FindHallOfFame(bytes, 0, 0, 9) == DefaultHallOfFame(0, 0, 9));

@@ -8,17 +8,11 @@
 #include "engine/core/grid_layout.h"
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/puzzle_text.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace tessaly;
+    using fuzz::Require;
     if (size == 0) return 0;
     constexpr PuzzleType kTypes[] = {PuzzleType::Sudoku, PuzzleType::SudokuX, PuzzleType::Tridoku};
     const PuzzleType type = kTypes[data[0] % 3];

@@ -6,16 +6,10 @@
 #include <string>
 
 #include "cli/rate_command.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using tessaly::fuzz::Require;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out;
     std::ostringstream err;

@@ -6,17 +6,11 @@
 #include <string_view>
 
 #include "engine/core/number_text.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+#include "tests/fuzz/fuzz_require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace tessaly;
+    using fuzz::Require;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double number = LeadingNumber(text);
     const int32_t whole = LeadingInt32(text);

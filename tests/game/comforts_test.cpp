@@ -345,6 +345,10 @@ struct TidyCase {
     std::function<bool(const Spot& target, const Spot& peer, const GridLayout&)> peer;
 };
 
+void PrintTo(const TidyCase& tidy, std::ostream* out) {
+    *out << tidy.unit;
+}
+
 class TidyNotesTest : public ComfortsTest, public ::testing::WithParamInterface<TidyCase> {};
 
 TEST_P(TidyNotesTest, APenNumberClearsThatNoteAcrossTheUnit) {

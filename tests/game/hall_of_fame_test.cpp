@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -36,10 +34,11 @@
 #include "engine/core/game.h"
 #include "engine/storage/hall_of_fame_records.h"
 #include "game/storage/hall_of_fame_file.h"
+#include "game/storage/whole_file_write.h"
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/ui/record_time.h"
-#include "game/storage/whole_file_write.h"
 #include "game/widgets/controls.h"
+#include "tests/game/test_support.h"
 
 namespace tessaly {
 namespace {
@@ -748,19 +747,11 @@ TEST_F(HallOfFameTest, AFullDiskLeavesTheOldFileByteForByteAndSaysSo) {
         }
         SetFileBytes(before);
 
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kFullDiskLimitVariable, QString::number(c.limit));
-        environment.insert(kFullDiskDataVariable, qEnvironmentVariable("XDG_DATA_HOME"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=HallOfFameTest.FullDiskChild")});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString output = QString::fromUtf8(child.readAll());
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        const test::ChildRun child =
+            test::RunTestInChild(QStringLiteral("HallOfFameTest.FullDiskChild"),
+                                 {{kFullDiskLimitVariable, QString::number(c.limit)},
+                                  {kFullDiskDataVariable, qEnvironmentVariable("XDG_DATA_HOME")}});
+        EXPECT_TRUE(child.passed) << child.output.toStdString();
 
         EXPECT_EQ(FileBytes(), before);
         // Nothing is left beside it: the new file was removed, not renamed.

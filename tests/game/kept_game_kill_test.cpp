@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -89,10 +90,29 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The program on a new 4x4 Sudoku, shown on the display.
-    void StartProgram(const QString& display) {
+    // The program on a new 4x4 Sudoku on a display of its own, and a move made there with keys
+    // from the first cell, where the cursor starts; a move without a row when that failed.
+    Move StartAndMove() {
+        display_ = std::make_unique<VirtualDisplay>();
+        if (display_->Name().isEmpty()) {
+            ADD_FAILURE() << "Xvfb did not start";
+            return {};
+        }
+        StartProgram();
+        const Move move = FirstMove();
+        if (move.row != 0) MakeMove(move);
+        return move;
+    }
+
+    // The environment with the display of the program.
+    QProcessEnvironment OnDisplay() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("DISPLAY"), display_->Name());
+        return environment;
+    }
+
+    void StartProgram() {
+        QProcessEnvironment environment = OnDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            home_.filePath(QStringLiteral("config")));
@@ -106,16 +126,13 @@ protected:
         program_.setProcessEnvironment(environment);
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.start(QStringLiteral(TESSALY_PROGRAM), {"--generate", "sudoku", "4", "easy"});
-        ASSERT_TRUE(program_.waitForStarted(kStepMs));
-        display_ = display;
+        EXPECT_TRUE(program_.waitForStarted(kStepMs));
     }
 
     // Runs xdotool on the program's display; its standard output.
     QString Xdotool(const QStringList& arguments) {
         QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        tool.setProcessEnvironment(environment);
+        tool.setProcessEnvironment(OnDisplay());
         tool.start(QStringLiteral("xdotool"), arguments);
         EXPECT_TRUE(tool.waitForFinished(kStartMs)) << arguments.join(' ').toStdString();
         EXPECT_EQ(tool.exitCode(), 0) << arguments.join(' ').toStdString() << ": "
@@ -144,7 +161,6 @@ protected:
         return move;
     }
 
-    // The move with real keys from the first cell, where the cursor starts.
     void MakeMove(const Move& move) {
         const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tessaly$"})
                                    .section('\n', 0, 0);
@@ -174,8 +190,8 @@ protected:
     }
 
     QTemporaryDir home_;
+    std::unique_ptr<VirtualDisplay> display_;  // declared before the program, so it goes after
     QProcess program_;
-    QString display_;
 };
 
 class KeptGameSignalTest : public KeptGameKillTest, public ::testing::WithParamInterface<int> {};
@@ -183,12 +199,8 @@ class KeptGameSignalTest : public KeptGameKillTest, public ::testing::WithParamI
 // The move is followed at once by the Help window (so the program has taken the keys) and the
 // signal: it arrives within the moment the move waits to be kept, inside a modal window's loop.
 TEST_P(KeptGameSignalTest, ASignalEndsTheProgramAsExitDoesWithTheGameKept) {
-    const VirtualDisplay display;
-    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
-    StartProgram(display.Name());
-    const Move move = FirstMove();
+    const Move move = StartAndMove();
     ASSERT_NE(move.row, 0);
-    MakeMove(move);
     Xdotool({"key", "F1"});
     Xdotool({"search", "--sync", "--onlyvisible", "--name", "Help$"});
     ASSERT_EQ(::kill(static_cast<pid_t>(program_.processId()), GetParam()), 0);
@@ -205,12 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, KeptGameSignalTest, ::testing::Values(SIGTERM,
 
 // kill -9 cannot be caught: the move is on disk because it was kept as it was played.
 TEST_F(KeptGameKillTest, KillNineAfterTheKeepDelayFindsTheMoveOnDisk) {
-    const VirtualDisplay display;
-    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
-    StartProgram(display.Name());
-    const Move move = FirstMove();
+    const Move move = StartAndMove();
     ASSERT_NE(move.row, 0);
-    MakeMove(move);
     ASSERT_TRUE(QTest::qWaitFor([&] { return KeptWithMove(move); }, kStepMs));
     program_.kill();
     ASSERT_TRUE(program_.waitForFinished(kStepMs));
@@ -221,16 +229,10 @@ TEST_F(KeptGameKillTest, KillNineAfterTheKeepDelayFindsTheMoveOnDisk) {
 // kill -9 in the middle of a stream of moves, each kept as it comes: whatever moment it hits, the
 // file on disk is a whole puzzle file, never a part of one.
 TEST_F(KeptGameKillTest, KillNineAmidAStreamOfMovesLeavesAWholeFile) {
-    const VirtualDisplay display;
-    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb did not start";
-    StartProgram(display.Name());
-    const Move move = FirstMove();
+    const Move move = StartAndMove();
     ASSERT_NE(move.row, 0);
-    MakeMove(move);
     QProcess stream;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display.Name());
-    stream.setProcessEnvironment(environment);
+    stream.setProcessEnvironment(OnDisplay());
     QStringList keys{"key", "--delay", "40"};
     for (int i = 0; i < 60; ++i)
         keys << QString::number(i % 4 + 1);

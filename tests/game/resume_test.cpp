@@ -1,10 +1,8 @@
 // The last game: kept with its status when the window closes in the middle of a puzzle, offered
 // by the New Game window, opened paused with its time; a damaged file set aside; solving or
 // starting another puzzle takes the offer away.
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -220,19 +218,11 @@ constexpr const char* kCloseDataVariable = "TESSALY_TEST_CLOSE_DATA_HOME";
 TEST_F(ResumeTest, ClosingOnAFullDiskOffersToSaveElsewhereCloseOrGoOnPlaying) {
     for (const char* choice : {"cancel", "close", "save elsewhere"}) {
         SCOPED_TRACE(choice);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kCloseChoiceVariable, QString::fromLatin1(choice));
-        environment.insert(kCloseDataVariable, qEnvironmentVariable("XDG_DATA_HOME"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=ResumeTest.ClosingOnAFullDiskChild")});
-        ASSERT_TRUE(child.waitForFinished(180000));
-        const QString output = QString::fromUtf8(child.readAll());
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        const test::ChildRun child =
+            test::RunTestInChild(QStringLiteral("ResumeTest.ClosingOnAFullDiskChild"),
+                                 {{kCloseChoiceVariable, QString::fromLatin1(choice)},
+                                  {kCloseDataVariable, qEnvironmentVariable("XDG_DATA_HOME")}});
+        EXPECT_TRUE(child.passed) << child.output.toStdString();
     }
 }
 

@@ -12,11 +12,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "game/ui/about_frm.h"
-#include "game/ui/help_frm.h"
 #include "game/auxiliary/open_document.h"
 #include "game/auxiliary/update_check.h"
-#include "game/ui/update_frm.h"
 #include "game/auxiliary/update_schedule.h"
 #include "game/board/board_geometry.h"
 #include "game/board/cell_text.h"
@@ -25,11 +22,15 @@
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
-#include "game/ui/hall_of_fame_frm.h"
+#include "game/storage/kept_game_writer.h"
 #include "game/storage/open_save_commands.h"
-#include "game/ui/settings_frm.h"
+#include "game/ui/about_frm.h"
 #include "game/ui/game_windows.h"
+#include "game/ui/hall_of_fame_frm.h"
+#include "game/ui/help_frm.h"
 #include "game/ui/printing.h"
+#include "game/ui/settings_frm.h"
+#include "game/ui/update_frm.h"
 
 namespace tessaly {
 

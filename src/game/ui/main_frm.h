@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ class QTimer;
 namespace tessaly {
 
 class GameWindows;
+class KeptGameWriter;
 
 class Main_frm : public QMainWindow {
     Q_OBJECT
@@ -236,12 +238,15 @@ private:
     void CreateKeeping();
     void KeepGameSoon();
     void timKeepGame_Timer();
-    // Writes the game in play as the kept game; text equal to what the file already holds for
-    // this board is not written again unless evenIfUnchanged. Returns the failure's message,
-    // empty on success or when there was nothing to keep.
-    QString KeepGame(bool evenIfUnchanged);
+    // Keeps the game in play, if any: in the background (a text equal to the one last kept for
+    // this board is not written again), or at once, returning the failure's message (empty on
+    // success or when there was nothing to keep).
+    void KeepGameInBackground();
+    QString KeepGameNow();
     // The kept file no longer holds this board's game: another board is being built.
     void ForgetKeptGame();
+    // This board's game is solved: the kept game goes when it is this one.
+    void RemoveKeptGame();
     enum class KeepFailedChoice { SaveElsewhere, CloseWithoutKeeping, Cancel };
     [[nodiscard]] KeepFailedChoice AskWhenKeepFails(const QString& failure);
 
@@ -317,7 +322,8 @@ private:
     bool framePending_ = false;  // sized and placed before the window manager framed it
 
     QTimer* timKeepGame = nullptr;
-    // What the kept file holds when it holds this board's game (boardIsKept_).
+    std::unique_ptr<KeptGameWriter> keptWriter_;
+    // What was last kept of this board's game, once it has been kept (boardIsKept_).
     std::string keptText_;
     bool boardIsKept_ = false;
 

@@ -12,7 +12,6 @@
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
 #include "game/core/settings_store.h"
-#include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
@@ -180,10 +179,8 @@ void Main_frm::RefreshComforts() {
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {
     if (mode == ScreenMode::Solved) {
-        history.Clear();  // a finished puzzle is not taken back
-        // Nor continued: the kept game goes when it is this one.
-        if (boardIsKept_) RemoveResumeFile();
-        ForgetKeptGame();
+        history.Clear();   // a finished puzzle is not taken back
+        RemoveKeptGame();  // nor continued
     }
     RefreshComforts();
 }

@@ -8,6 +8,7 @@
 #include <QSessionManager>
 #include <QTimer>
 
+#include "game/storage/kept_game_writer.h"
 #include "game/storage/open_save_commands.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
@@ -15,6 +16,8 @@
 namespace tessaly {
 
 void Main_frm::CreateKeeping() {
+    // Its thread ends with the window, after writing what still waits.
+    keptWriter_ = std::make_unique<KeptGameWriter>();
     timKeepGame = new QTimer(this);
     timKeepGame->setSingleShot(true);
     timKeepGame->setInterval(kKeepDelayMs);
@@ -32,19 +35,27 @@ void Main_frm::KeepGameSoon() {
 }
 
 void Main_frm::timKeepGame_Timer() {
-    // A failure here tells no one: the next change tries again, and closing the window asks.
-    (void)KeepGame(/*evenIfUnchanged=*/false);
+    KeepGameInBackground();
 }
 
-QString Main_frm::KeepGame(bool evenIfUnchanged) {
+void Main_frm::KeepGameInBackground() {
+    std::optional<std::string> text = ResumeFileText(board, session);
+    if (!text || (boardIsKept_ && *text == keptText_)) return;
+    keptText_ = *text;
+    boardIsKept_ = true;
+    keptWriter_->Write(std::move(*text));
+}
+
+QString Main_frm::KeepGameNow() {
+    timKeepGame->stop();
     std::optional<std::string> text = ResumeFileText(board, session);
     if (!text) return {};
-    if (!evenIfUnchanged && boardIsKept_ && *text == keptText_) return {};
-    const QString failed = WriteResumeFile(*text);
-    if (!failed.isEmpty()) return failed;
-    keptText_ = std::move(*text);
-    boardIsKept_ = true;
-    return {};
+    const QString failed = keptWriter_->WriteNow(*text);
+    if (failed.isEmpty()) {
+        keptText_ = std::move(*text);
+        boardIsKept_ = true;
+    }
+    return failed;
 }
 
 void Main_frm::ForgetKeptGame() {
@@ -53,14 +64,20 @@ void Main_frm::ForgetKeptGame() {
     boardIsKept_ = false;
 }
 
+void Main_frm::RemoveKeptGame() {
+    if (boardIsKept_) keptWriter_->RemoveNow();
+    ForgetKeptGame();
+}
+
 void Main_frm::AdoptKeptGame() {
-    boardIsKept_ = true;  // the file holds it already, even when it cannot be rewritten now
-    (void)KeepGame(/*evenIfUnchanged=*/true);
+    // The file holds this game already; it is written again as it stands now.
+    boardIsKept_ = true;
+    keptText_.clear();
+    KeepGameInBackground();
 }
 
 void Main_frm::KeepGameWithoutAsking() {
-    timKeepGame->stop();
-    (void)KeepGame(/*evenIfUnchanged=*/true);
+    (void)KeepGameNow();
 }
 
 Main_frm::KeepFailedChoice Main_frm::AskWhenKeepFails(const QString& failure) {
@@ -81,9 +98,8 @@ Main_frm::KeepFailedChoice Main_frm::AskWhenKeepFails(const QString& failure) {
 }
 
 void Main_frm::closeEvent(QCloseEvent* event) {
-    timKeepGame->stop();
     for (;;) {
-        const QString failed = KeepGame(/*evenIfUnchanged=*/true);
+        const QString failed = KeepGameNow();
         if (failed.isEmpty()) break;
         // The game waits while the player decides.
         if (session.play.bClockRunning) SetScreenMode(ScreenMode::Pause);
