@@ -93,6 +93,17 @@ TEST_F(RateCommand, ABadLineIsReportedByNumberAndTheRunGoesOn) {
     EXPECT_EQ(wrongLayout.out, "1\terror\t16 characters, not the N*N of a grid of layout 9\n");
 }
 
+TEST_F(RateCommand, ALineOfTheMostCharactersTakenIsReadAndOneMoreIsNot) {
+    const std::string input =
+        Write("long.txt", std::string(1023, '.') + "\n" + std::string(1024, '.') + "\n" +
+                              std::string(1025, '.') + "\n");
+    const ToolRun run = RunTool("rate --lines -", input);
+    EXPECT_EQ(run.out,
+              "1\terror\t1023 characters, not the N*N of a grid\n"
+              "2\terror\t1024 characters, not the N*N of a grid\n"
+              "3\terror\tlonger than 1024 characters\n");
+}
+
 TEST_F(RateCommand, ControlBytesOfALineAreShownEscapedNeverSent) {
     // A NUL first, an escape at 14 and a byte that begins no UTF-8 character at 16.
     std::string lines = "x234341221434321\n1234341221434E21\n123434122143432U\n";

@@ -120,9 +120,14 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
         environment.insert(QStringLiteral("TESSALY_UPDATE_URL"),
                            QStringLiteral("http://127.0.0.1:1/CurrentVersion.txt"));
-        // What the desktop's own libraries keep to the end is not the program's leak.
+        // What the desktop's own libraries keep to the end is not the program's leak; and the X
+        // keyboard library reads its names with strndup, bounded but not ended by a zero byte,
+        // which strict string checks take for an overflow.
         environment.insert(QStringLiteral("LSAN_OPTIONS"),
                            QStringLiteral("suppressions=" TESSALY_LEAK_SUPPRESSIONS));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":strict_string_checks=0"));
         program_.setProcessEnvironment(environment);
         program_.setProcessChannelMode(QProcess::MergedChannels);
         program_.start(QStringLiteral(TESSALY_PROGRAM), {"--generate", "sudoku", "4", "easy"});
