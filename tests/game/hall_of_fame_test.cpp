@@ -766,11 +766,7 @@ TEST_F(HallOfFameTest, FullDiskChild) {
     if (limitText.isEmpty()) GTEST_SKIP() << "run by AFullDiskLeavesTheOldFileByteForByteAndSaysSo";
     // The parent's data folder, which holds the file; this process's own is back for TearDown,
     // which would otherwise remove the parent's.
-    struct RestoreDataHome {
-        QByteArray own = qgetenv("XDG_DATA_HOME");
-        ~RestoreDataHome() { qputenv("XDG_DATA_HOME", own); }
-    } restore;
-    qputenv("XDG_DATA_HOME", qgetenv(kFullDiskDataVariable));
+    const test::ScopedVariable dataHome("XDG_DATA_HOME", qgetenv(kFullDiskDataVariable));
     const QByteArray before = FileBytes();
     ASSERT_FALSE(before.isEmpty());
 

@@ -231,11 +231,7 @@ TEST_F(ResumeTest, ClosingOnAFullDiskChild) {
     const QString choice = qEnvironmentVariable(kCloseChoiceVariable);
     if (choice.isEmpty()) GTEST_SKIP() << "run by ClosingOnAFullDiskOffersToSaveElsewhere...";
     // The parent's data folder holds the kept game; the saved game goes to a folder of its own.
-    struct RestoreDataHome {
-        QByteArray own = qgetenv("XDG_DATA_HOME");
-        ~RestoreDataHome() { qputenv("XDG_DATA_HOME", own); }
-    } restore;
-    qputenv("XDG_DATA_HOME", qgetenv(kCloseDataVariable));
+    const test::ScopedVariable dataHome("XDG_DATA_HOME", qgetenv(kCloseDataVariable));
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     const QString saved = elsewhere.filePath(QStringLiteral("saved.tsy"));

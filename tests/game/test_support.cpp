@@ -53,6 +53,15 @@ ChildRun RunTestInChild(const QString& test,
     return run;
 }
 
+ScopedVariable::ScopedVariable(const char* name, const QByteArray& value)
+    : name_(name), old_(qgetenv(name)) {
+    qputenv(name_, value);
+}
+
+ScopedVariable::~ScopedVariable() {
+    qputenv(name_, old_);
+}
+
 std::vector<BoardKind> EveryBoardKind() {
     std::vector<BoardKind> kinds;
     for (const int16_t code : kLayoutCodes) {

@@ -73,6 +73,20 @@ struct ChildRun {
 ChildRun RunTestInChild(const QString& test,
                         const std::vector<std::pair<QString, QString>>& variables);
 
+// An environment variable set for a scope, its old value back at the scope's end: a child test
+// works in its parent's data folder and hands its own back for the fixture's tear-down.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+};
+
 // The text and button of a message box that a test answered.
 struct Answered {
     bool shown = false;
