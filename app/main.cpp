@@ -1,8 +1,9 @@
-// The program's entry: the colours from the settings store, then the new-game window (or, with
-// a puzzle file or a generated puzzle asked for on the command line, the main window with that
-// puzzle in play); the termination signals end it as Exit does.
+// The program's entry: the player's language, the colours from the settings store, then the
+// new-game window (or, with a puzzle file or a generated puzzle asked for on the command line,
+// the main window with that puzzle in play); the termination signals end it as Exit does.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "game/core/message_boxes.h"
 #include "game/core/settings_store.h"
 #include "game/core/termination_signals.h"
+#include "game/core/translations.h"
 #include "game/resources/app_icon.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
@@ -20,10 +22,18 @@
 
 namespace {
 
+// The compiled translations, found from the program's own folder as installed (the build tree
+// keeps the same relative place, so a program run from it finds them too).
+QString TranslationsFolder() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(TESSALY_TRANSLATIONS_FROM_PROGRAM));
+}
+
 // Answers --help and --version without the windowing system, so that they work without a display.
 // Anything else is parsed again once the application has taken out the toolkit's own options.
 std::optional<int> AnswerInformationRequest(int argc, char** argv) {
     const QCoreApplication core(argc, argv);
+    const tessaly::Translations translations(tessaly::DesktopLanguages(), TranslationsFolder());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const auto parsed = tessaly::ParseStartArguments(arguments);
@@ -44,6 +54,7 @@ std::optional<int> AnswerInformationRequest(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const auto exitCode = AnswerInformationRequest(argc, argv)) return *exitCode;
     QApplication application(argc, argv);
+    const tessaly::Translations translations(tessaly::DesktopLanguages(), TranslationsFolder());
     QApplication::setApplicationName(QStringLiteral("Tessaly"));
     QApplication::setOrganizationName(QStringLiteral("Tessaly"));
     QApplication::setWindowIcon(tessaly::ApplicationIcon());

@@ -1,7 +1,6 @@
 #include "cli/generate_command.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,18 +10,17 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <regex>
 #include <string>
 #include <string_view>
-#include <thread>
 
-#include "cli/puzzle_batch.h"
+#include "cli/batch_options.h"
+#include "cli/file_output.h"
 #include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
 #include "engine/generator/generator.h"
-#include "engine/generator/possible_combinations.h"
+#include "engine/generator/puzzle_batch.h"
 #include "engine/storage/puzzle_text.h"
 #include "engine/storage/stale_temporaries.h"
 
@@ -58,38 +56,6 @@ struct GenerateOptions {
     std::optional<int> jobs;
     std::string outDir;
 };
-
-std::optional<PuzzleType> ParseType(const std::string& text) {
-    if (text == "sudoku") return PuzzleType::Sudoku;
-    if (text == "sudokux") return PuzzleType::SudokuX;
-    if (text == "tridoku") return PuzzleType::Tridoku;
-    return std::nullopt;
-}
-
-std::optional<int16_t> ParseDifficulty(const std::string& text) {
-    if (text == "any") return kAnyDifficulty;
-    for (int16_t d = kEasy; d <= kDifficult; ++d) {
-        std::string name = DifficultyName(d);
-        for (char& c : name)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (text == name) return d;
-    }
-    return std::nullopt;
-}
-
-// A whole decimal number from min to max, nothing else.
-template <typename T>
-std::optional<T> ParseWhole(const std::string& text, unsigned long long max) {
-    if (text.empty() || text.size() > 20) return std::nullopt;
-    unsigned long long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        const unsigned long long digit = static_cast<unsigned long long>(c - '0');
-        if (value > (max - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return static_cast<T>(value);
-}
 
 std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
     GenerateOptions options;
@@ -162,47 +128,6 @@ std::string PuzzleFileName(const GenerateOptions& options, int index) {
 // carry: the only names whose hidden temporary files this command may remove.
 constexpr const char* kGeneratedFileName =
     R"((sudoku|sudokux|tridoku)-\d+x\d+(-\d+x\d+)?-(easy|average|hard|difficult|any)-\d{3,}\.tsy)";
-
-// The bytes into a new temporary file in the folder, flushed to the disk and closed, every step
-// checked; its path, or nullopt with `error` set and nothing left behind.
-std::optional<fs::path> WriteTemporaryFile(const fs::path& folder, const std::string& name,
-                                           const std::string& text, std::string& error) {
-    std::string pattern = (folder / ("." + name + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        error = "cannot write in " + folder.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    const fs::path temporary = pattern;
-    // mkstemp makes the file private; a puzzle file gets the permissions any new file gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    FILE* file = ::fdopen(fd, "wb");
-    if (file == nullptr) {
-        error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return std::nullopt;
-    }
-    // A full disk or a size limit may fail only at the flush or the sync, after every fwrite
-    // has been taken into the buffer; each is checked, the close too.
-    errno = 0;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-              std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    int reason = errno;
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        reason = errno;
-    }
-    if (!ok) {
-        error = "cannot write " + (folder / name).string() + ": " +
-                std::strerror(reason != 0 ? reason : EIO);
-        ::unlink(temporary.c_str());
-        return std::nullopt;
-    }
-    return temporary;
-}
 
 // Gives the complete temporary file the name, never replacing an existing file: link() and
 // renameat2(RENAME_NOREPLACE) both fail with EEXIST where the name is taken. -1 on success,
@@ -286,17 +211,8 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
     batch.layout = options->layout;
     batch.difficulty = options->difficulty;
     batch.count = options->count;
-    if (options->seed) {
-        batch.seed = *options->seed;
-    } else {
-        std::random_device device;
-        batch.seed =
-            (static_cast<uint64_t>(device()) << 32) ^ device() ^
-            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-    const unsigned processors = std::thread::hardware_concurrency();
-    batch.jobs =
-        options->jobs ? *options->jobs : (processors > 0 ? static_cast<int>(processors) : 1);
+    batch.seed = options->seed ? *options->seed : FreshBatchSeed();
+    batch.jobs = options->jobs ? *options->jobs : DefaultJobCount();
 
     const bool interactive = ::isatty(STDERR_FILENO) != 0;
     ProgressReporter progress;
@@ -348,12 +264,7 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
     });
     if (end == BatchEnd::Unmade) {
         if (interactive) err << "\r\x1b[K";
-        if (CanEverBeMade(batch.type, batch.layout, batch.difficulty)) {
-            err << "tessaly-cli: puzzle " << delivered + 1 << ": no puzzle after "
-                << kMaxGenerateCallsPerPuzzle << " generator calls\n";
-        } else {
-            err << kUnableToGenerateMessage << "\n\n" << kChooseAnotherDifficultyMessage << '\n';
-        }
+        ReportUnmadePuzzle(err, batch, delivered + 1);
         return 1;
     }
     if (end == BatchEnd::Stopped) return writeFailure;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/companion_program.h"
 #include "cli/generate_command.h"
 #include "cli/rate_command.h"
 #include "cli/solve_command.h"
@@ -17,6 +18,12 @@ constexpr const char* kUsage =
     "                            [--count K] [--seed S] [--jobs N] [--out DIR]\n"
     "       tessaly-cli rate FILE...\n"
     "       tessaly-cli rate --lines [--type sudoku|sudokux] [--layout CODE] -\n"
+    "       tessaly-cli book --type sudoku|sudokux|tridoku --layout CODE\n"
+    "                        --difficulty easy|average|hard|difficult|any --count K\n"
+    "                        [--per-page 1|2|4|6] [--seed S] [--jobs N] [--no-solutions]\n"
+    "                        [--paper a4|letter] [--title TEXT] --out FILE.pdf\n"
+    "       tessaly-cli stats [--type sudoku|sudokux|tridoku] [--layout CODE]\n"
+    "                         [--difficulty easy|average|hard|difficult] [--csv]\n"
     "       tessaly-cli help [COMMAND]\n"
     "       tessaly-cli --help | --version";
 
@@ -24,6 +31,12 @@ constexpr const char* kUsage =
 int RunCommand(const std::string& command, int argc, char** argv) {
     if (command == "solve") return tessaly::cli::RunSolve(argc, argv, std::cout, std::cerr);
     if (command == "generate") return tessaly::cli::RunGenerate(argc, argv, std::cout, std::cerr);
+    if (command == "book") {
+        return tessaly::cli::RunCompanionProgram(tessaly::cli::kBookProgram, argc, argv, std::cerr);
+    }
+    if (command == "stats") {
+        return tessaly::cli::RunCompanionProgram(tessaly::cli::kStatsProgram, argc, argv, std::cerr);
+    }
     if (command == "rate") {
         return tessaly::cli::RunRate(argc, argv, std::cin, std::cout, std::cerr);
     }

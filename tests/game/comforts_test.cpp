@@ -558,7 +558,7 @@ TEST_F(ComfortsTest, TheClockPausesWhileThePlayerIsAway) {
     StartPuzzle(PuzzleType::Sudoku, 4);
     window->Application_StateChanged(Qt::ApplicationInactive);
     EXPECT_FALSE(session.play.bClockRunning);
-    EXPECT_EQ(window->shpBackground->text(), kPauseText);
+    EXPECT_EQ(window->shpBackground->text(), PauseText());
     window->Application_StateChanged(Qt::ApplicationActive);  // the pause waits for the player
     EXPECT_FALSE(session.play.bClockRunning);
     Type('p');

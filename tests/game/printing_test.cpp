@@ -35,6 +35,7 @@
 #include "game/board/board_operations.h"
 #include "game/ui/printing.h"
 #include "tests/game/modal_support.h"
+#include "tests/game/print_dialog_support.h"
 #include "tests/game/test_support.h"
 
 // Texts in failure messages.
@@ -46,46 +47,7 @@ namespace tessaly {
 namespace {
 
 using test::AnswerNextMessageBox;
-using test::OnNextModal;
-
-// What the printer dialog showed, and that it was answered.
-struct PrintDialogSeen {
-    bool shown = false;
-    QString title;
-};
-
-// Answers the next printer dialog: "Print to File (PDF)" into the file with the copies and Print,
-// then runs `afterPrint` (still inside the dialog's event loop, before the printing starts); with
-// no file, Cancel.
-std::shared_ptr<PrintDialogSeen> AnswerPrintDialog(std::optional<QString> file, int copies = 1,
-                                                   std::function<void()> afterPrint = {}) {
-    auto seen = std::make_shared<PrintDialogSeen>();
-    auto act = OnNextModal<QPrintDialog>([seen, file, copies, afterPrint](QPrintDialog& dialog) {
-        seen->shown = true;
-        seen->title = dialog.windowTitle();
-        auto* buttons = dialog.findChild<QDialogButtonBox*>();
-        ASSERT_NE(buttons, nullptr);
-        if (!file) {
-            buttons->button(QDialogButtonBox::Cancel)->click();
-            return;
-        }
-        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        auto* copyCount = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
-        ASSERT_NE(printers, nullptr);
-        ASSERT_NE(fileName, nullptr);
-        ASSERT_NE(copyCount, nullptr);
-        const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
-        ASSERT_GE(pdf, 0) << "the dialog offers no printing to a PDF file";
-        printers->setCurrentIndex(pdf);
-        fileName->setText(*file);
-        copyCount->setValue(copies);
-        buttons->button(QDialogButtonBox::Ok)->click();
-        if (afterPrint) afterPrint();
-    });
-    // The answer is pending for as long as the result is held.
-    return std::shared_ptr<PrintDialogSeen>(seen.get(), [seen, act](PrintDialogSeen*) {});
-}
+using test::AnswerPrintDialog;
 
 // The pages of a PDF file: its page objects, which the writer keeps uncompressed.
 int PdfPageCount(const QString& path) {
@@ -183,7 +145,7 @@ TEST_F(PrintingTest, TwoCopiesPrintTheBoardAloneTwiceAndTheGameComesBackPaused) 
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Pause);
     EXPECT_FALSE(session.play.bClockRunning);
-    EXPECT_EQ(window->shpBackground->text(), kPauseText);
+    EXPECT_EQ(window->shpBackground->text(), PauseText());
     EXPECT_TRUE(window->m_Pen);
     EXPECT_EQ(session.play.dElapsedTime, elapsed);
     EXPECT_EQ(window->nCurrentRow, 1);

@@ -60,7 +60,7 @@ protected:
         run.session.game.puzzle.nPuzzleType = PuzzleType::Tridoku;
         ASSERT_TRUE(GeneratePuzzle(run.session.game, 4, kAnyDifficulty));
         PlayWindow view = run.windows->MainWindow().PlayView();
-        PlayGeneratedPuzzle(view, run.session);
+        PlayGeneratedPuzzle(view, run.session, GameSource::Generated);
     }
 };
 
@@ -235,6 +235,8 @@ TEST_F(ResumeTest, ClosingOnAFullDiskChild) {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     const QString saved = elsewhere.filePath(QStringLiteral("saved.tsy"));
+    // The game the child before kept is not this one's.
+    RemoveResumeFile();
 
     Run run;
     PlayTridoku(run);

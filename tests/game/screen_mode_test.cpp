@@ -41,6 +41,7 @@ TEST_F(ScreenModeTest, TheWindowHasItsCaptionMenusShortcutsAndNumberButtons) {
         {window->mnuOpen, "&Open a saved game...", {}},
         {window->mnuSave, "&Save this game...", {}},
         {window->mnuPrint, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {window->mnuPrintBook, "Print &Puzzle Book...", {}},
         {window->mnuExit, "&Exit", {}},
         {window->mnuPuzzle->menuAction(), "&Puzzle", {}},
         {window->mnuRestart, "&Restart", QKeySequence(Qt::Key_F2)},
@@ -62,7 +63,7 @@ TEST_F(ScreenModeTest, TheWindowHasItsCaptionMenusShortcutsAndNumberButtons) {
         EXPECT_EQ(item.action->shortcut(), item.shortcut) << item.caption;
     }
     EXPECT_FALSE(window->mnuShowCellNotes->isVisible());
-    EXPECT_EQ(window->mnuFile->actions().size(), 7);  // two of them separators
+    EXPECT_EQ(window->mnuFile->actions().size(), 8);  // two of them separators
 
     for (int i = 1; i <= kMaxNumber; ++i) {
         const QString symbol = i <= 9 ? QString::number(i) : QString(QChar('A' + i - 10));
@@ -163,6 +164,9 @@ TEST_P(EveryModeTest, ChangesExactlyItsItems) {
     EXPECT_EQ(window->mnuSave->isEnabled(), c.mode == ScreenMode::Solve ||
                                                 c.mode == ScreenMode::Pause ||
                                                 c.mode == ScreenMode::Solved);
+    // The puzzle book in every mode but the entry of a puzzle and printing.
+    EXPECT_EQ(window->mnuPrintBook->isEnabled(),
+              c.mode != ScreenMode::Manual && c.mode != ScreenMode::Print);
     // No mode touches these.
     EXPECT_TRUE(window->mnuNew->isEnabled());
     EXPECT_TRUE(window->mnuHallOfFame->isEnabled());

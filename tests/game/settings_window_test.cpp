@@ -464,7 +464,7 @@ TEST_F(SettingsCommandTest, SettingsPausesTheGameAndNewCellsTakeTheAppliedColour
     // The game stays paused; the cells on the board keep their colours.
     EXPECT_FALSE(session.play.bClockRunning);
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Pause);
-    EXPECT_EQ(window->shpBackground->text(), kPauseText);
+    EXPECT_EQ(window->shpBackground->text(), PauseText());
     EXPECT_EQ(session.play.dElapsedTime, elapsed);
     EXPECT_EQ(Cell(4, 4).BackColor(), 0xFFFFFF);
     EXPECT_EQ(session.colors.nColorBackground, 0x604020);

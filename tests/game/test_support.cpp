@@ -95,7 +95,7 @@ void WindowTest::StartPuzzle(PuzzleType type, int16_t code, uint64_t seed) {
     session.game.puzzle.nPuzzleType = type;
     ASSERT_TRUE(GeneratePuzzle(session.game, code, kAnyDifficulty));
     PlayWindow view = window->PlayView();
-    PlayGeneratedPuzzle(view, session);
+    PlayGeneratedPuzzle(view, session, GameSource::Generated);
 }
 
 void WindowTest::StartManualEntry(PuzzleType type, int16_t code) {

@@ -12,4 +12,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
     { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/tessaly_*.deb)
 dpkg-deb --field "$deb" Package Version Section Depends
+# The SQLite driver is a plugin that shlibdeps cannot see; the game history needs it.
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6sql6-sqlite' ||
+    { echo "the package does not depend on libqt6sql6-sqlite"; exit 1; }
 lintian --fail-on error "$deb"

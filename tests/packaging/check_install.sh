@@ -19,7 +19,17 @@ share/man/man6/tessaly-cli.6.gz
 share/doc/tessaly/copyright
 share/doc/tessaly/changelog.gz"
 [ "$with_game" = 1 ] && expected="$expected
-$bindir/tessaly"
+$bindir/tessaly
+share/tessaly/translations/tessaly_de.qm
+share/tessaly/translations/tessaly_fr.qm
+share/tessaly/translations/tessaly_es.qm"
+libexecdir=$(sed -n 's/^CMAKE_INSTALL_LIBEXECDIR:PATH=//p' "$build/CMakeCache.txt")
+with_book=0
+[ -e "$build/cli/tessaly-cli-book" ] && with_book=1
+[ "$with_book" = 1 ] && expected="$expected
+$libexecdir/tessaly/tessaly-cli-book"
+[ -e "$build/cli/tessaly-cli-stats" ] && expected="$expected
+$libexecdir/tessaly/tessaly-cli-stats"
 for size in 16 22 24 32 48 64 128 256; do
     expected="$expected
 share/icons/hicolor/${size}x$size/apps/tessaly.png
@@ -43,4 +53,14 @@ for page in tessaly tessaly-cli; do
         status=1
     fi
 done
+# The installed tessaly-cli finds the program of its book command where it was installed.
+if [ "$with_book" = 1 ]; then
+    book="$prefix/book-check.pdf"
+    if ! "$prefix/$bindir/tessaly-cli" book --type sudoku --layout 4 --difficulty easy --count 1 \
+            --out "$book" 2>/dev/null || [ "$(head -c 4 "$book")" != "%PDF" ]; then
+        echo "the installed tessaly-cli book did not write a PDF"
+        status=1
+    fi
+    rm -f "$book"
+fi
 exit $status

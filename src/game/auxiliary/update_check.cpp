@@ -1,6 +1,7 @@
 // Comparing versions, offering the download, and the quiet check.
 #include "game/auxiliary/update_check.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QMessageBox>
 
@@ -12,6 +13,15 @@
 #include "game/core/web_addresses.h"
 
 namespace tessaly {
+
+namespace {
+
+// The texts of the download offer, under their own translation context.
+struct UpdateCheck {
+    Q_DECLARE_TR_FUNCTIONS(UpdateCheck)
+};
+
+}  // namespace
 
 QString ProgramVersionText() {
     return QStringLiteral("%1.%2").arg(kVersionMajor).arg(kVersionMinor);
@@ -26,9 +36,9 @@ void OfferDownload(QWidget* owner, const QString& versionText) {
     // control characters escaped and cut to a length a version can have.
     const QString shown =
         QString::fromStdString(EscapedText(versionText.toStdString(), kMaxShownVersionCharacters));
-    QMessageBox box(QMessageBox::Question, QObject::tr("New version available"),
-                    QObject::tr("A new version (V%1) is available for download. Do you want to "
-                                "download it now?")
+    QMessageBox box(QMessageBox::Question, UpdateCheck::tr("New version available"),
+                    UpdateCheck::tr("A new version (V%1) is available for download. Do you want to "
+                                    "download it now?")
                         .arg(shown),
                     QMessageBox::Yes | QMessageBox::No, owner);
     box.setTextFormat(Qt::PlainText);

@@ -4,6 +4,7 @@
 // edge to edge inside a block with 50 between blocks.
 #pragma once
 
+#include "engine/core/grid_geometry.h"
 #include "engine/core/grid_layout.h"
 
 namespace tessaly {
@@ -23,14 +24,6 @@ struct TwipsSize {
 
     bool operator==(const TwipsSize&) const = default;
 };
-
-// Block boundaries before column c and above row r (both from 1).
-[[nodiscard]] constexpr int BoundariesBeforeColumn(const GridLayout& layout, int c) {
-    return (c - 1) / layout.nBlockWidth;
-}
-[[nodiscard]] constexpr int BoundariesAboveRow(const GridLayout& layout, int r) {
-    return (r - 1) / layout.nBlockHeight;
-}
 
 // nBlockHeight blocks stand side by side and nBlockWidth one above the other, so the background
 // allows one 50-twip gap per block across and down, plus 50.
@@ -61,12 +54,6 @@ struct TwipsSize {
                 n * 615 + layout.nBlockWidth * 50 + 1600};
     }
     return {n * 630 + layout.nBlockHeight * 50 + 1700, n * 630 + layout.nBlockWidth * 50 + 1550};
-}
-
-// The triangle pair at a block's diagonal position draws its diagonal bold, so each block shows
-// one thick line between its two triangular areas.
-[[nodiscard]] constexpr bool HasBoldDiagonal(const GridLayout& layout, int r, int c) {
-    return c % layout.nBlockHeight == r % layout.nBlockWidth;
 }
 
 }  // namespace tessaly

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/storage/history_figures.h"
 #include "game/board/board_controls.h"
 #include "game/core/screen_mode.h"
 
@@ -22,6 +23,9 @@ struct PlayWindow {
     std::function<void()> ResetGridCursor;
     // The clock label shows dElapsedTime as it is now.
     std::function<void()> ShowElapsedTime;
+    // The puzzle on the board went into play from the source, its rating known (the history
+    // begins its row here).
+    std::function<void(GameSource)> PuzzleInPlay;
 };
 
 }  // namespace tessaly

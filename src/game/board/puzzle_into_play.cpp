@@ -11,15 +11,17 @@
 #include "engine/solver/exact_search.h"
 #include "engine/solver/solver_io.h"
 #include "game/board/board_operations.h"
+#include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
 
 namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("PuzzleIntoPlay", text);
-}
+// The texts of these messages, under their own translation context.
+struct PuzzleIntoPlay {
+    Q_DECLARE_TR_FUNCTIONS(PuzzleIntoPlay)
+};
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void BeginManualEntry(PlayWindow& window, GameSession& session) {
     window.ShowElapsedTime();
 }
 
-void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session) {
+void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session, GameSource source) {
     Game& game = session.game;
     game.puzzle.bManualPuzzle = false;
     session.play.bSeveralSolutions = false;
@@ -50,24 +52,27 @@ void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session) {
     window.ResetGridCursor();
     session.play.dElapsedTime = 0;
     window.ShowElapsedTime();
+    if (window.PuzzleInPlay) window.PuzzleInPlay(source);
 }
 
-bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, bool pauseWhileRating) {
+bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, GameSource source,
+                       bool pauseWhileRating) {
     Game& game = session.game;
     const TypedPuzzleVerdict verdict = CheckTypedPuzzle(game);
     if (!verdict.outcome.bSolved) {
-        Inform(window.owner, Translate("Puzzle is not solvable"), QMessageBox::NoIcon);
+        Inform(window.owner, PuzzleIntoPlay::tr("Puzzle is not solvable"), QMessageBox::NoIcon);
         return false;
     }
     if (verdict.outcome.bMultiple &&
-        !AskYesNo(window.owner, Translate("This puzzle has multiple solutions. Do you want to "
-                                          "solve it anyway?"))) {
+        !AskYesNo(window.owner,
+                  PuzzleIntoPlay::tr("This puzzle has multiple solutions. Do you want to "
+                                     "solve it anyway?"))) {
         return false;
     }
     if (pauseWhileRating) window.SetScreenMode(ScreenMode::Pause);
-    Inform(window.owner, Translate("This puzzle has been rated by the Tessaly solver as '") +
-                             Translate(DifficultyName(verdict.outcome.nDifficulty).c_str()) +
-                             QStringLiteral("'"));
+    Inform(window.owner,
+           PuzzleIntoPlay::tr("This puzzle has been rated by the Tessaly solver as '%1'")
+               .arg(EngineText(DifficultyName(verdict.outcome.nDifficulty))));
     game.puzzle.nDifficulty = verdict.outcome.nDifficulty;
     game.puzzle.bManualPuzzle = false;
     // Such a puzzle is finished by any full board without a clash, not only by the one solution
@@ -75,6 +80,7 @@ bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, bool pauseWhile
     session.play.bSeveralSolutions = verdict.outcome.bMultiple;
     StoreTypedSolution(game, verdict);
     SetCellSolutions(*window.board, game.puzzle);
+    if (window.PuzzleInPlay) window.PuzzleInPlay(source);
     return true;
 }
 

@@ -13,17 +13,18 @@ namespace tessaly {
 // cursor at the first cell, the clock at 0.
 void BeginManualEntry(PlayWindow& window, GameSession& session);
 
-// A puzzle from the generator on Board: rated again without the uniqueness check, the board
-// built, every cell given its solution, the mode "Solve", current number 1, the cursor at the
-// first cell, the clock at 0.
-void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session);
+// A puzzle from the generator (or the kept game, source Continued) on Board: rated again without
+// the uniqueness check, the board built, every cell given its solution, the mode "Solve", current
+// number 1, the cursor at the first cell, the clock at 0; then it is in play from the source.
+void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session, GameSource source);
 
 // The puzzle on Board (typed in or loaded) checked with the search for a second solution, a
 // cut-off verdict settled by the exact search. "Puzzle is not solvable", or the question about
 // several solutions answered No, leave everything as it was and give false. Otherwise the
 // rating message (over the "Pause" layout when pauseWhileRating), then the rating, manual entry
-// off, the solution stored and handed to the cells; the caller then switches to "Solve".
-[[nodiscard]] bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session,
+// off, the solution stored and handed to the cells, and the puzzle in play from the source (typed
+// in or a file); the caller then switches to "Solve".
+[[nodiscard]] bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, GameSource source,
                                      bool pauseWhileRating);
 
 }  // namespace tessaly

@@ -10,8 +10,7 @@ enum class ScreenMode { Manual, Solve, Pause, Unpause, Solved, Print, NoPuzzle }
 // "Manual", "Solve", "Pause", "Unpause", "Solved", "Print", "NoPuzzle".
 [[nodiscard]] QString ScreenModeName(ScreenMode mode);
 
-// The caption of the board's background while the game is paused.
-inline const QString kPauseText =
-    QStringLiteral("\r\n\r\n\r\nGame Paused.\r\n\r\nClick here to continue playing.");
+// The caption of the board's background while the game is paused, in the player's language.
+[[nodiscard]] QString PauseText();
 
 }  // namespace tessaly

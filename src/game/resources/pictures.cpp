@@ -1,6 +1,7 @@
 // Painting the game's pictures. The square ones are drawn on a 100 by 100 grid and scaled.
 #include "game/resources/pictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -54,6 +55,18 @@ void DrawTool(QPainter& painter, const QColor& body, const QColor& tip, bool era
     painter.setPen(Qt::NoPen);
     painter.setBrush(tip);
     painter.drawPath(point);
+}
+
+// The font, made smaller where need be until the text fits the width: a caption in another
+// language that is longer than the English one the picture was drawn for shrinks rather than runs
+// off its picture. A caption that fits keeps the font it was given.
+QFont FittedFont(QFont font, const QString& text, double width) {
+    constexpr int kSmallestPixelSize = 6;
+    while (font.pixelSize() > kSmallestPixelSize &&
+           QFontMetricsF(font).horizontalAdvance(text) > width) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
 }
 
 QPixmap Blank(const QSize& size) {
@@ -256,7 +269,7 @@ QPixmap PlayButtonPicture(const QSize& size, const QString& words, bool underlin
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = ScriptFont(static_cast<int>(size.height() * 0.62));
     font.setUnderline(underlined);
-    painter.setFont(font);
+    painter.setFont(FittedFont(font, words, size.width()));
     painter.setPen(QColor(0x8B, 0x10, 0x10));  // dark red
     painter.drawText(QRectF(0, 0, size.width(), size.height()), Qt::AlignCenter, words);
     return pixmap;
@@ -281,7 +294,8 @@ QPixmap CaptionButtonPicture(const QSize& size, const QString& caption) {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPixelSize(static_cast<int>(size.height() * 0.45));
-    painter.setFont(font);
+    // A caption that has to shrink keeps a margin from the face's rounded ends.
+    painter.setFont(FittedFont(font, caption, face.width() - face.height() * 0.3));
     painter.setPen(Qt::white);
     painter.drawText(face, Qt::AlignCenter, caption);
     return pixmap;
@@ -309,9 +323,9 @@ QPixmap BackPicture(const QSize& size, const QString& caption, const QFont& font
     painter.drawPath(arrow);
 
     painter.setPen(Qt::white);
-    painter.setFont(font);
     const QRectF text(arrowRight + h * 0.1, face.top(), face.right() - arrowRight - h * 0.2,
                       face.height());
+    painter.setFont(FittedFont(font, caption, text.width()));
     painter.drawText(text, Qt::AlignCenter, caption);
     return pixmap;
 }
@@ -328,9 +342,9 @@ QPixmap TitlePicture(const QSize& size, const QString& word) {
     const int h = size.height();
     const int logoWidth = h * 4;
     painter.drawPixmap(0, 0, LogoPicture(QSize(logoWidth, h)));
-    painter.setFont(ScriptFont(static_cast<int>(h * 0.5)));
     painter.setPen(QColor(0x00, 0x00, 0x80));
     const QRectF words(logoWidth, 0, size.width() - logoWidth - h * 0.3, h);
+    painter.setFont(FittedFont(ScriptFont(static_cast<int>(h * 0.5)), word, words.width()));
     painter.drawText(words, Qt::AlignRight | Qt::AlignVCenter, word);
     painter.setPen(QPen(QColor(30, 60, 120), 2));
     painter.drawLine(QPointF(h * 0.15, h - 2), QPointF(size.width() - h * 0.15, h - 2));

@@ -17,16 +17,17 @@ namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("HallOfFame", text);
-}
+// The texts of these messages, under their own translation context.
+struct HallOfFame {
+    Q_DECLARE_TR_FUNCTIONS(HallOfFame)
+};
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
 QString TooLargeReason(const QString& path) {
-    return Translate(
+    return HallOfFame::tr(
                "the file %1 is larger than a hall of fame can be (%2 bytes), so it has been "
                "left as it is")
         .arg(Shown(path))
@@ -41,14 +42,14 @@ BoundedPrefix ReadStoreBytes(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return {};
     if (!info.isFile()) {
-        throw HallOfFameError(Translate("the file %1 could not be read (%2)")
-                                  .arg(Shown(path), Translate("it is not a file")));
+        throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
+                                  .arg(Shown(path), HallOfFame::tr("it is not a file")));
     }
     BoundedReadError error;
     std::optional<BoundedPrefix> prefix =
         ReadBoundedPrefix(QFile::encodeName(path).toStdString(), MaxHallOfFameBytes(), error);
     if (!prefix) {
-        throw HallOfFameError(Translate("the file %1 could not be read (%2)")
+        throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
                                   .arg(Shown(path), QString::fromLocal8Bit(error.message.c_str())));
     }
     return std::move(*prefix);
@@ -88,7 +89,8 @@ void WriteHallOfFame(const HallOfFameRecord& record) {
     const QString path = HallOfFamePath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw HallOfFameError(Translate("the folder %1 could not be created").arg(Shown(folder)));
+        throw HallOfFameError(
+            HallOfFame::tr("the folder %1 could not be created").arg(Shown(folder)));
     }
     const BoundedPrefix old = ReadStoreBytes(path);
     // A file past the limit is no store this game wrote: it is never replaced by one that would

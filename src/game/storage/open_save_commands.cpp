@@ -16,9 +16,10 @@ namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("OpenSave", text);
-}
+// The texts of the commands' messages and dialogs, under their own translation context.
+struct OpenSave {
+    Q_DECLARE_TR_FUNCTIONS(OpenSave)
+};
 
 // A failed write has no number of its own beside the reading failures of the open command.
 constexpr int kWriteFailedNumber = 4;
@@ -26,23 +27,26 @@ constexpr int kWriteFailedNumber = 4;
 constexpr int kUnexpectedNumber = 5;
 
 void ReportFailure(QWidget* owner, const char* sentence, int number, const QString& description) {
-    const QString text = Translate(sentence) + QString::fromLatin1(kSupportEmail) +
-                         Translate(" with details of the error.") + QStringLiteral("\r\n\r\n") +
-                         Translate("Error Number: ") + QString::number(number) +
-                         QStringLiteral("\r\n") + Translate("Description: ") + description;
+    const QString text = OpenSave::tr(sentence).arg(QString::fromLatin1(kSupportEmail)) +
+                         QStringLiteral("\r\n\r\n") + OpenSave::tr("Error Number: %1").arg(number) +
+                         QStringLiteral("\r\n") + OpenSave::tr("Description: %1").arg(description);
     Inform(owner, text);
 }
 
-constexpr const char* kOpenFailed =
-    "An unexpected error occured opening the sudoku file. Please email ";
-constexpr const char* kSaveFailed =
-    "An unexpected error occured saving the sudoku file. Please email ";
+constexpr const char* kOpenFailed = QT_TRANSLATE_NOOP(
+    "OpenSave",
+    "An unexpected error occured opening the sudoku file. Please email %1 with details of the "
+    "error.");
+constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP(
+    "OpenSave",
+    "An unexpected error occured saving the sudoku file. Please email %1 with details of the "
+    "error.");
 
 // Every setting of a file dialog, set afresh for each use.
 void PrepareDialog(QFileDialog& dialog, const char* title, const QString& initialName) {
-    dialog.setWindowTitle(Translate(title));
-    dialog.setNameFilters({Translate(kPuzzleFilesFilter), Translate(kAllFilesFilter)});
-    dialog.selectNameFilter(Translate(kPuzzleFilesFilter));
+    dialog.setWindowTitle(OpenSave::tr(title));
+    dialog.setNameFilters({OpenSave::tr(kPuzzleFilesFilter), OpenSave::tr(kAllFilesFilter)});
+    dialog.selectNameFilter(OpenSave::tr(kPuzzleFilesFilter));
     dialog.setDefaultSuffix(QString::fromLatin1(kDefaultSuffix));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.selectFile(initialName);
@@ -109,7 +113,7 @@ bool SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession&
     const QString path = ChosenPath(dialog);
     if (path.isEmpty()) return false;
     const bool includeStatus =
-        AskYesNo(owner, Translate("Do you also want to save the current status of the puzzle?"));
+        AskYesNo(owner, OpenSave::tr("Do you also want to save the current status of the puzzle?"));
     try {
         return WritePuzzleFile(owner, board, session, path, includeStatus);
     } catch (const FileWriteError& failure) {

@@ -31,12 +31,15 @@ bool SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession&
 // ("SudokuX 9x9 Hard 2026-12-13.tsy"; the type word of Tridoku is "TriDoku" here).
 [[nodiscard]] QString DefaultSaveName(const Game& game, const QDate& today);
 
-// The texts of the two file dialogs, and the filters and extension both use.
-inline constexpr const char* kOpenDialogTitle = "Please select the file to load the puzzle from...";
+// The texts of the two file dialogs, and the filters and extension both use. The texts are
+// shown translated (context "OpenSave"); the patterns in brackets stay as they are.
+inline constexpr const char* kOpenDialogTitle =
+    QT_TRANSLATE_NOOP("OpenSave", "Please select the file to load the puzzle from...");
 inline constexpr const char* kSaveDialogTitle =
-    "Please select the location to save the puzzle to...";
-inline constexpr const char* kPuzzleFilesFilter = "Tessaly files (*.tsy)";
-inline constexpr const char* kAllFilesFilter = "All files (*)";
+    QT_TRANSLATE_NOOP("OpenSave", "Please select the location to save the puzzle to...");
+inline constexpr const char* kPuzzleFilesFilter =
+    QT_TRANSLATE_NOOP("OpenSave", "Tessaly files (*.tsy)");
+inline constexpr const char* kAllFilesFilter = QT_TRANSLATE_NOOP("OpenSave", "All files (*)");
 inline constexpr const char* kDefaultSuffix = "sud";
 
 }  // namespace tessaly

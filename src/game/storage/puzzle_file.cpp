@@ -13,6 +13,7 @@
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/puzzle_text.h"
+#include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
 #include "game/board/puzzle_into_play.h"
 #include "game/storage/whole_file_write.h"
@@ -21,9 +22,10 @@ namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("PuzzleFile", text);
-}
+// The texts of these messages, under their own translation context.
+struct PuzzleFile {
+    Q_DECLARE_TR_FUNCTIONS(PuzzleFile)
+};
 
 // The file's rows are Board rows; for Tridoku each names one triangle of a pair.
 int16_t ShownNumber(const BoardControls& board, PuzzleType type, int row, int column) {
@@ -122,8 +124,8 @@ bool WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSessi
     const QFileInfo target(path);
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || target.exists() ||
         target.isSymLink()) {
-        Inform(owner, Translate("File already exists, or invalid filename specified. "
-                                "File not saved."));
+        Inform(owner, PuzzleFile::tr("File already exists, or invalid filename specified. "
+                                     "File not saved."));
         return false;
     }
     WriteWholeFile(path, QByteArray::fromStdString(PuzzleFileText(board, session, includeStatus)));
@@ -133,7 +135,7 @@ bool WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSessi
 void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& path) {
     const QFileInfo source(path);
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || !source.isFile()) {
-        Inform(window.owner, Translate("File does not exist, or invalid filename specified"));
+        Inform(window.owner, PuzzleFile::tr("File does not exist, or invalid filename specified"));
         return;
     }
     BoundedReadError readError;
@@ -141,9 +143,8 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
         ReadBounded(QFile::encodeName(path).toStdString(), kMaxPuzzleFileBytes, readError);
     if (!bytes) {
         if (readError.kind == BoundedReadError::Kind::TooLarge) {
-            throw PuzzleFileFailure(
-                PuzzleFileFailure::Number::TooLarge,
-                QString::fromStdString(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
+            throw PuzzleFileFailure(PuzzleFileFailure::Number::TooLarge,
+                                    EngineText(PuzzleReadErrorText(PuzzleReadError::TooLarge)));
         }
         throw PuzzleFileFailure(PuzzleFileFailure::Number::CannotRead,
                                 QString::fromLocal8Bit(readError.message.c_str()));
@@ -153,14 +154,14 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
         case PuzzleReadError::None:
             break;
         case PuzzleReadError::Invalid:
-            Inform(window.owner, Translate(kInvalidPuzzleFileMessage));
+            Inform(window.owner, EngineText(kInvalidPuzzleFileMessage));
             return;
         case PuzzleReadError::SizeNotNumeric:
             throw PuzzleFileFailure(PuzzleFileFailure::Number::SizeNotNumeric,
-                                    QString::fromStdString(PuzzleReadErrorText(read.error)));
+                                    EngineText(PuzzleReadErrorText(read.error)));
         case PuzzleReadError::TooLarge:
             throw PuzzleFileFailure(PuzzleFileFailure::Number::TooLarge,
-                                    QString::fromStdString(PuzzleReadErrorText(read.error)));
+                                    EngineText(PuzzleReadErrorText(read.error)));
     }
 
     // The file has passed every check: from here on it replaces the game in play.
@@ -172,10 +173,10 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
             ShowNumber(*window.board, session.game.puzzle.nPuzzleType, r, c, givens(r, c).nNumber);
         }
     }
-    if (!AcceptTypedPuzzle(window, session, /*pauseWhileRating=*/true)) return;
+    if (!AcceptTypedPuzzle(window, session, GameSource::File, /*pauseWhileRating=*/true)) return;
     if (!read.status.empty() &&
-        AskYesNo(window.owner, Translate("Do you also want to load the puzzle status from the "
-                                         "saved puzzle file?"))) {
+        AskYesNo(window.owner, PuzzleFile::tr("Do you also want to load the puzzle status from the "
+                                              "saved puzzle file?"))) {
         LoadPuzzleStatus(window, session, read.status);
     }
     window.SetScreenMode(ScreenMode::Solve);
@@ -185,7 +186,7 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
 void LoadPuzzleStatus(PlayWindow& window, GameSession& session, std::string_view status) {
     if (!ApplyStatus(window, session, status)) {
         Inform(window.owner,
-               Translate("There was an error loading the current status of the puzzle."));
+               PuzzleFile::tr("There was an error loading the current status of the puzzle."));
     }
 }
 

@@ -1,10 +1,11 @@
 // Keeping, offering and setting aside the last game.
 #include "game/storage/resume_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QObject>
+#include <QCoreApplication>
 
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/puzzle_text.h"
@@ -15,6 +16,15 @@
 #include "game/storage/whole_file_write.h"
 
 namespace tessaly {
+
+namespace {
+
+// The texts of the kept game's failures, under their own translation context.
+struct ResumeFile {
+    Q_DECLARE_TR_FUNCTIONS(ResumeFile)
+};
+
+}  // namespace
 
 QString ResumeFilePath() {
     return DataFolder() + QLatin1Char('/') + QLatin1String(kLastGameFileName);
@@ -49,7 +59,7 @@ std::optional<std::string> ResumeFileText(const BoardControls& board, const Game
 
 QString WriteResumeFile(const std::string& text) {
     if (!QDir().mkpath(DataFolder())) {
-        return QObject::tr("The folder %1 could not be created.").arg(DataFolder());
+        return ResumeFile::tr("The folder %1 could not be created.").arg(DataFolder());
     }
     RemoveStaleDataTemporaries();
     try {

@@ -23,7 +23,7 @@ void ShowAbout(QWidget* owner) {
 }
 
 QString VersionCaption() {
-    return QObject::tr("Version %1.%2 ").arg(kVersionMajor).arg(kVersionMinor);
+    return About_frm::tr("Version %1.%2 ").arg(kVersionMajor).arg(kVersionMinor);
 }
 
 About_frm::About_frm(QWidget* owner) : InfoWindow(owner, kWidth, kHeight, tr("About")) {

@@ -59,7 +59,7 @@ bool GameWindows::ContinueLastGame() {
     main.show();
     PlayWindow view = main.PlayView();
     LoadPuzzleDefinition(session.game, *read.puzzle);
-    PlayGeneratedPuzzle(view, session);
+    PlayGeneratedPuzzle(view, session, GameSource::Continued);
     if (!read.status.empty()) LoadPuzzleStatus(view, session, read.status);
     // The player comes back to it: the clock waits until play resumes.
     main.SetScreenMode(ScreenMode::Pause);

@@ -17,6 +17,7 @@
 #include "engine/core/grid_layout.h"
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/latin1.h"
+#include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
@@ -146,7 +147,7 @@ void HallOfFame_frm::CreateControls() {
     lblDifficulty = MakeLabel(this, tr("Difficulty"), TwipsRect(4320, 180, 1800, 255));
     cboDifficulty = MakeList(this, TwipsRect(4320, 435, 1800, 345));
     for (int difficulty = kEasy; difficulty <= kDifficult; ++difficulty) {
-        cboDifficulty->addItem(QString::fromStdString(DifficultyName(difficulty)), difficulty);
+        cboDifficulty->addItem(EngineText(DifficultyName(difficulty)), difficulty);
     }
 
     // Both columns share their top, margins and font, so that a time and its name line up.

@@ -42,7 +42,7 @@ void ShowHelp(QWidget* owner) {
 }
 
 Help_frm::Help_frm(QWidget* owner) : InfoWindow(owner, kWidth, kHeight, tr("Help")) {
-    setWindowTitle(QString::fromLatin1(kProgramTitle) + tr(" - Help"));
+    setWindowTitle(tr("%1 - Help").arg(QString::fromLatin1(kProgramTitle)));
     CreateControls();
     setMouseTracking(true);
 }

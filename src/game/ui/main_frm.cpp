@@ -29,7 +29,9 @@
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/ui/help_frm.h"
 #include "game/ui/printing.h"
+#include "game/ui/puzzle_book_frm.h"
 #include "game/ui/settings_frm.h"
+#include "game/ui/statistics_frm.h"
 #include "game/ui/update_frm.h"
 
 namespace tessaly {
@@ -203,6 +205,7 @@ void Main_frm::CreateMenus() {
     mnuSave = item(mnuFile, tr("&Save this game..."));
     mnuFile->addSeparator();
     mnuPrint = item(mnuFile, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuPrintBook = item(mnuFile, tr("Print &Puzzle Book..."));
     mnuFile->addSeparator();
     mnuExit = item(mnuFile, tr("&Exit"));
 
@@ -216,6 +219,7 @@ void Main_frm::CreateMenus() {
     mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
     mnuPuzzle->addSeparator();
     mnuHallOfFame = item(mnuPuzzle, tr("High &Scores"));
+    mnuStatistics = item(mnuPuzzle, tr("S&tatistics..."));
     mnuSettings = item(mnuPuzzle, tr("Settin&gs"));
 
     mnuHelp = menuBar()->addMenu(tr("&Help"));
@@ -229,8 +233,10 @@ void Main_frm::CreateMenus() {
     };
     on(mnuNew, &Main_frm::mnuNew_Click);
     on(mnuHallOfFame, &Main_frm::mnuHallOfFame_Click);
+    on(mnuStatistics, &Main_frm::mnuStatistics_Click);
     on(mnuSettings, &Main_frm::mnuSettings_Click);
     on(mnuPrint, &Main_frm::mnuPrint_Click);
+    on(mnuPrintBook, &Main_frm::mnuPrintBook_Click);
     on(mnuOpen, &Main_frm::mnuOpen_Click);
     on(mnuSave, &Main_frm::mnuSave_Click);
     on(mnuExit, &Main_frm::mnuExit_Click);
@@ -302,6 +308,10 @@ void Main_frm::mnuHallOfFame_Click() {
     RunWindowCommand([this] { ShowHallOfFame(this, session.game); });
 }
 
+void Main_frm::mnuStatistics_Click() {
+    RunWindowCommand([this] { ShowStatistics(this, session.game, ZoomFactor()); });
+}
+
 void Main_frm::mnuOnlineHelp_Click() {
     RunWindowCommand(
         [] { OpenDocument(QStringLiteral("open"), QString::fromLatin1(kContactPageAddress)); });
@@ -334,6 +344,10 @@ void Main_frm::mnuPrint_Click() {
     PrintBoard(*this);
 }
 
+void Main_frm::mnuPrintBook_Click() {
+    RunWindowCommand([this] { ShowPuzzleBook(this); });
+}
+
 void Main_frm::mnuOpen_Click() {
     RunWindowCommand([this] {
         PlayWindow view = PlayView();
@@ -355,6 +369,7 @@ PlayWindow Main_frm::PlayView() {
     view.ResetGridCursor = [this] { ResetGridCursor(); };
     // The new time shows at once and the next tick comes a whole second later.
     view.ShowElapsedTime = [this] { SetElapsedTime(session.play.dElapsedTime); };
+    view.PuzzleInPlay = [this](GameSource source) { gameHistory.PuzzleInPlay(session, source); };
     return view;
 }
 

@@ -24,6 +24,7 @@
 #include "game/core/screen_mode.h"
 #include "game/core/settings_keys.h"
 #include "game/core/zoom.h"
+#include "game/storage/history_recorder.h"
 #include "game/widgets/controls.h"
 
 class QAction;
@@ -116,8 +117,10 @@ public:
     void imgReadyToSolve_Click();
     void mnuNew_Click();
     void mnuHallOfFame_Click();
+    void mnuStatistics_Click();
     void mnuSettings_Click();
     void mnuPrint_Click();
+    void mnuPrintBook_Click();
     void mnuOpen_Click();
     void mnuSave_Click();
     void mnuExit_Click();
@@ -158,6 +161,8 @@ public:
 
     // The player's moves that undo and redo take back and make again.
     MoveHistory history;
+    // The game history: a row for every puzzle put into play.
+    HistoryRecorder gameHistory{this};
 
     bool m_Pen = true;
     int16_t nCurrentRow = 0;
@@ -192,6 +197,7 @@ public:
     QAction* mnuOpen = nullptr;
     QAction* mnuSave = nullptr;
     QAction* mnuPrint = nullptr;
+    QAction* mnuPrintBook = nullptr;  // every mode but "Manual" and "Print"
     QAction* mnuExit = nullptr;
     QMenu* mnuPuzzle = nullptr;
     QAction* mnuUndo = nullptr;
@@ -203,6 +209,7 @@ public:
     QAction* mnuSolveOneCell = nullptr;
     QAction* mnuSolvePuzzle = nullptr;
     QAction* mnuHallOfFame = nullptr;
+    QAction* mnuStatistics = nullptr;
     QAction* mnuSettings = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuOnlineHelp = nullptr;
@@ -247,6 +254,9 @@ private:
     void ForgetKeptGame();
     // This board's game is solved: the kept game goes when it is this one.
     void RemoveKeptGame();
+    // The program ends, the game in play kept or not: a kept game that another board replaced,
+    // with nothing kept in its place, goes, and the history learns whether a game stays kept.
+    void EndKeeping();
     enum class KeepFailedChoice { SaveElsewhere, CloseWithoutKeeping, Cancel };
     [[nodiscard]] KeepFailedChoice AskWhenKeepFails(const QString& failure);
 
@@ -326,6 +336,8 @@ private:
     // What was last kept of this board's game, once it has been kept (boardIsKept_).
     std::string keptText_;
     bool boardIsKept_ = false;
+    // The kept file holds the game of a board that another has since replaced.
+    bool keptGameReplaced_ = false;
 
     GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;

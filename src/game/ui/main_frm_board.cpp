@@ -22,6 +22,7 @@ void Main_frm::UnloadBoard() {
 }
 
 void Main_frm::BuildBoard() {
+    gameHistory.BoardReplaced(session);
     UnloadBoard();
     history.Clear();
     // The kept game stays on disk until this board, once in play, is kept in its place.
@@ -32,6 +33,7 @@ void Main_frm::BuildBoard() {
     if (type != PuzzleType::Sudoku && type != PuzzleType::SudokuX && type != PuzzleType::Tridoku) {
         return;
     }
+    keptGameReplaced_ = true;
     shpBackground->setGeometry(ZoomRect(BackgroundBox(type, layout)));
     shpBackground->show();
 
@@ -60,7 +62,7 @@ void Main_frm::BuildBoard() {
                 cell->hide();
                 cell->SetCurrentNumber(CurrentNumber());
                 cell->SetMaxNumber(MaxNumber());
-                if (type == PuzzleType::SudokuX && (r == c || c == n - r + 1)) {
+                if (type == PuzzleType::SudokuX && OnLongDiagonal(n, r, c)) {
                     cell->SetPartOfSudokuX(true);
                 }
                 connect(cell, &sdCell::HighlightCell, this, &Main_frm::ceCell_HighlightCell,
@@ -148,6 +150,7 @@ void Main_frm::RestartPuzzle() {
     ResetAllCells(board);
     SetScreenMode(ScreenMode::Solve);
     SetElapsedTime(0);
+    gameHistory.Restarted(session);
 }
 
 }  // namespace tessaly

@@ -7,30 +7,16 @@
 #include <QMenu>
 #include <QWindowStateChangeEvent>
 
+#include "book/book_text.h"
 #include "engine/core/difficulty.h"
 #include "game/board/board_operations.h"
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
+#include "game/core/engine_texts.h"
 #include "game/core/settings_store.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
-
-namespace {
-
-QString TypeCaption(PuzzleType type) {
-    switch (type) {
-        case PuzzleType::Sudoku:
-            return QStringLiteral("Sudoku");
-        case PuzzleType::SudokuX:
-            return QStringLiteral("Sudoku-X");
-        case PuzzleType::Tridoku:
-            return QStringLiteral("Tridoku");
-    }
-    return {};
-}
-
-}  // namespace
 
 void Main_frm::CreateComfortMenus() {
     mnuUndo = new QAction(tr("&Undo"), this);
@@ -162,7 +148,7 @@ void Main_frm::RefreshComforts() {
                QString::fromStdString(LayoutCaption(layout.nLayoutCode));
         if (mode != ScreenMode::Manual) {
             what += QStringLiteral(" \u00b7 ") +
-                    tr(DifficultyName(session.game.puzzle.nDifficulty).c_str());
+                    EngineText(DifficultyName(session.game.puzzle.nDifficulty));
         }
         if (mode == ScreenMode::Solve || mode == ScreenMode::Pause) {
             what += QStringLiteral(" \u00b7 ") + tr("%n cells left", nullptr, CellsLeft(board));

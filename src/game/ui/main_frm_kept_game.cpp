@@ -2,6 +2,7 @@
 // changes of a moment into one write), when the window closes (with a choice when the keep
 // fails), when the session ends and when the program is told to end.
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,12 +73,24 @@ void Main_frm::RemoveKeptGame() {
 void Main_frm::AdoptKeptGame() {
     // The file holds this game already; it is written again as it stands now.
     boardIsKept_ = true;
+    keptGameReplaced_ = false;
     keptText_.clear();
     KeepGameInBackground();
 }
 
 void Main_frm::KeepGameWithoutAsking() {
     (void)KeepGameNow();
+    EndKeeping();
+}
+
+void Main_frm::EndKeeping() {
+    // A board with nothing to keep (typed in, or finished) took the kept game's place: it is
+    // offered no more, as it would not be had the new board been kept.
+    if (keptGameReplaced_ && !boardIsKept_) {
+        keptWriter_->RemoveNow();
+        keptGameReplaced_ = false;
+    }
+    gameHistory.ProgramEnds(session, QFileInfo::exists(ResumeFilePath()));
 }
 
 Main_frm::KeepFailedChoice Main_frm::AskWhenKeepFails(const QString& failure) {
@@ -112,6 +125,7 @@ void Main_frm::closeEvent(QCloseEvent* event) {
             return;
         }
     }
+    EndKeeping();
     QMainWindow::closeEvent(event);
 }
 

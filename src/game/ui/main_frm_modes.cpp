@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "game/board/shading.h"
+#include "game/core/engine_texts.h"
 
 namespace tessaly {
 
@@ -26,6 +27,7 @@ struct ModeLayout {
     std::optional<bool> helpItems{};     // the help items enabled
     std::optional<bool> save{};          // mnuSave enabled
     std::optional<bool> open{};          // mnuOpen enabled
+    std::optional<bool> printBook{};     // mnuPrintBook enabled
     NumberButtons numberButtons = NumberButtons::Unchanged;
     std::optional<bool> progress{};      // pbProgress shown
     std::optional<bool> status{};        // sbStatus shown
@@ -37,6 +39,8 @@ struct ModeLayout {
     std::optional<bool> pencil{};        // imagePencil, lblPencil shown
     std::optional<bool> pencilFrame{};   // shapePencil shown
     std::optional<bool> penChosen{};     // m_Pen
+    // mnuStatistics enabled: the window may open in every mode but "Print".
+    std::optional<bool> statistics{};
 };
 
 // Items a mode leaves alone are not named.
@@ -49,6 +53,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = false,
                     .save = false,
                     .open = true,
+                    .printBook = false,
                     .numberButtons = NB::UpToN,
                     .progress = false,
                     .status = true,
@@ -59,13 +64,15 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pen = true,
                     .pencil = false,
                     .pencilFrame = false,
-                    .penChosen = true};
+                    .penChosen = true,
+                    .statistics = true};
         case ScreenMode::Solve:
             return {.manualEntry = false,
                     .readyToSolve = false,
                     .helpItems = true,
                     .save = true,
                     .open = true,
+                    .printBook = true,
                     .numberButtons = NB::UpToN,
                     .progress = false,
                     .status = true,
@@ -76,28 +83,37 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pen = true,
                     .pencil = true,
                     .pencilFrame = false,
-                    .penChosen = true};
+                    .penChosen = true,
+                    .statistics = true};
         case ScreenMode::Pause:
             return {.manualEntry = false,
                     .readyToSolve = false,
                     .helpItems = true,
                     .save = true,
                     .open = true,
+                    .printBook = true,
                     .numberButtons = NB::UpToN,
                     .progress = false,
                     .status = true,
                     .clockRunning = false,
                     .cells = false,
                     .time = true,
-                    .pause = true};
+                    .pause = true,
+                    .statistics = true};
         case ScreenMode::Solved:
-            return {
-                .save = true, .open = true, .clockRunning = false, .cells = true, .pause = false};
+            return {.save = true,
+                    .open = true,
+                    .printBook = true,
+                    .clockRunning = false,
+                    .cells = true,
+                    .pause = false,
+                    .statistics = true};
         case ScreenMode::Print:
             return {.readyToSolve = false,
                     .helpItems = false,
                     .save = false,
                     .open = false,
+                    .printBook = false,
                     .numberButtons = NB::AllHidden,
                     .progress = false,
                     .status = false,
@@ -106,12 +122,14 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pause = false,
                     .pen = false,
                     .pencil = false,
-                    .pencilFrame = false};
+                    .pencilFrame = false,
+                    .statistics = false};
         case ScreenMode::NoPuzzle:
             return {.readyToSolve = false,
                     .helpItems = false,
                     .save = false,
                     .open = true,
+                    .printBook = true,
                     .numberButtons = NB::AllHidden,
                     .progress = false,
                     .status = true,
@@ -120,7 +138,8 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .pause = false,
                     .pen = false,
                     .pencil = false,
-                    .pencilFrame = false};
+                    .pencilFrame = false,
+                    .statistics = true};
         case ScreenMode::Unpause:
             break;
     }
@@ -151,6 +170,7 @@ void Main_frm::ApplyMode(ScreenMode mode) {
     }
     if (layout.save) mnuSave->setEnabled(*layout.save);
     if (layout.open) mnuOpen->setEnabled(*layout.open);
+    if (layout.printBook) mnuPrintBook->setEnabled(*layout.printBook);
     if (layout.numberButtons != NumberButtons::Unchanged) {
         const int n = session.game.layout.nMaxNumber;
         for (const auto& [number, button] : lblCurrentNum) {
@@ -180,6 +200,7 @@ void Main_frm::ApplyMode(ScreenMode mode) {
     }
     if (layout.pencilFrame) shapePencil->setVisible(*layout.pencilFrame);
     if (layout.penChosen) m_Pen = *layout.penChosen;
+    if (layout.statistics) mnuStatistics->setEnabled(*layout.statistics);
 }
 
 void Main_frm::SetScreenMode(ScreenMode mode) {
@@ -193,7 +214,7 @@ void Main_frm::SetScreenMode(ScreenMode mode) {
         ApplyMode(mode);
         session.play.sResumeMode = mode;
     }
-    shpBackground->setText(mode == ScreenMode::Pause ? kPauseText : QString());
+    shpBackground->setText(mode == ScreenMode::Pause ? PauseText() : QString());
     ComfortsAfterMode(mode);
 }
 
@@ -241,9 +262,7 @@ void Main_frm::SetBusyPointer(bool busy) {
 
 ProgressReporter Main_frm::Progress() {
     ProgressReporter reporter;
-    reporter.SetStatusText = [this](std::string_view text) {
-        SetStatusText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    };
+    reporter.SetStatusText = [this](std::string_view text) { SetStatusText(EngineText(text)); };
     reporter.ShowProgress = [this](bool visible) { ShowProgress(visible); };
     reporter.SetProgressValue = [this](int32_t value) { SetProgressValue(value); };
     reporter.SetBusyPointer = [this](bool busy) { SetBusyPointer(busy); };

@@ -51,13 +51,19 @@ void Main_frm::SetElapsedTime(double days) {
 
 void Main_frm::AddPenalty(const settings::Key& key) {
     KeepGameSoon();  // every help changes the board or the time
-    if (!LoadSwitch(settings::kSettings, settings::kTimePenalties)) return;
-    const double seconds = LoadNumber(settings::kSettings, key);
-    // The store keeps any number it is given: a penalty never takes time off, and a number too
-    // long to hold adds nothing. So the time never goes below zero.
-    if (!std::isfinite(seconds) || seconds <= 0) return;
-    const double days = std::max(session.play.dElapsedTime, 0.0) + seconds / kSecondsPerDay;
-    if (std::isfinite(days)) session.play.dElapsedTime = days;
+    double added = 0;
+    if (LoadSwitch(settings::kSettings, settings::kTimePenalties)) {
+        const double seconds = LoadNumber(settings::kSettings, key);
+        // The store keeps any number it is given: a penalty never takes time off, and a number
+        // too long to hold adds nothing. So the time never goes below zero.
+        const double days = std::max(session.play.dElapsedTime, 0.0) + seconds / kSecondsPerDay;
+        if (std::isfinite(seconds) && seconds > 0 && std::isfinite(days)) {
+            session.play.dElapsedTime = days;
+            added = seconds;
+        }
+    }
+    // Every help command comes here, whether or not help costs time: the history counts it.
+    gameHistory.HelpUsed(added);
 }
 
 void Main_frm::mnuShowHint_Click() {
@@ -95,6 +101,7 @@ void Main_frm::mnuSolvePuzzle_Click() {
     AddPenalty(settings::kTimePenaltySolvePuzzle);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
     SetScreenMode(ScreenMode::Solved);
+    gameHistory.Finished(session, GameOutcome::SolvedByHelp);
 }
 
 void Main_frm::mnuRestart_Click() {
@@ -115,10 +122,13 @@ void Main_frm::Completion() {
     // otherwise offer the same time (or a time the player did not earn) to the hall of fame.
     if (session.play.sResumeMode == ScreenMode::Solved) return;
     SetScreenMode(ScreenMode::Solved);  // the clock stops before the message shows
-    Inform(this, tr("You solved the puzzle!") + QStringLiteral("\n\n") + tr("Your time is ") +
-                     TimeOfDayText(session.play.dElapsedTime));
+    gameHistory.Finished(session, GameOutcome::Solved);
+    Inform(this, tr("You solved the puzzle!") + QStringLiteral("\n\n") +
+                     tr("Your time is %1").arg(TimeOfDayText(session.play.dElapsedTime)));
     const HallOfFameKeys keys = HallOfFameKeysOf(session.game);
-    RecordTime(this, keys.PuzzleType, keys.Difficulty, keys.GridLayout, session.play.dElapsedTime);
+    const std::optional<int> rank = RecordTime(this, keys.PuzzleType, keys.Difficulty,
+                                               keys.GridLayout, session.play.dElapsedTime);
+    if (rank) gameHistory.EnteredHallOfFame(*rank);
 }
 
 void Main_frm::imgReadyToSolve_Click() {
@@ -130,7 +140,7 @@ void Main_frm::imgReadyToSolve_Click() {
     ResetBoard(game);
     ReadBoardFromCells(board, game.puzzle);
     PlayWindow view = PlayView();
-    if (!AcceptTypedPuzzle(view, session, /*pauseWhileRating=*/false)) return;
+    if (!AcceptTypedPuzzle(view, session, GameSource::Typed, /*pauseWhileRating=*/false)) return;
     SetScreenMode(ScreenMode::Solve);
     ResetGridCursor();
 }

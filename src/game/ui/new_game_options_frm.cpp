@@ -6,11 +6,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStandardItemModel>
 
-#include "engine/core/difficulty.h"
+#include "book/book_text.h"
 #include "engine/core/grid_layout.h"
-#include "engine/generator/possible_combinations.h"
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
@@ -24,14 +22,6 @@
 namespace tessaly {
 
 namespace {
-
-void AddLayouts(QComboBox& list, PuzzleType type) {
-    for (const int16_t code : kLayoutCodes) {
-        if (TypeHasLayout(type, code)) {
-            list.addItem(QString::fromStdString(LayoutCaption(code)), static_cast<int>(code));
-        }
-    }
-}
 
 // The stored layout code, or the reader's default when the list has no entry for it.
 void SelectLayout(QComboBox& list, const char* section) {
@@ -51,18 +41,6 @@ ClickLabel* MakeCaptionButton(QWidget* parent, const QRect& where, const QString
     button->setAccessibleName(caption);
     button->setCursor(Qt::PointingHandCursor);
     return button;
-}
-
-QString TypeCaption(PuzzleType type) {
-    switch (type) {
-        case PuzzleType::Sudoku:
-            return NewGameOptions_frm::tr("Sudoku");
-        case PuzzleType::SudokuX:
-            return NewGameOptions_frm::tr("Sudoku-X");
-        case PuzzleType::Tridoku:
-            return NewGameOptions_frm::tr("Tridoku");
-    }
-    return {};
 }
 
 int16_t SelectedData(const QComboBox& list) {
@@ -102,21 +80,18 @@ void NewGameOptions_frm::CreateControls() {
     lblGridSize->setGeometry(TwipsRect(300, 1650, 1800, 285));
     cboSudokuGridSize = new QComboBox(this);
     cboSudokuGridSize->setGeometry(TwipsRect(2160, 1605, 2340, 375));
-    AddLayouts(*cboSudokuGridSize, PuzzleType::Sudoku);
+    AddLayoutItems(*cboSudokuGridSize, PuzzleType::Sudoku);
     cboSudokuGridSize->hide();
     cboTridokuGridSize = new QComboBox(this);
     cboTridokuGridSize->setGeometry(TwipsRect(2160, 1605, 2340, 375));
-    AddLayouts(*cboTridokuGridSize, PuzzleType::Tridoku);
+    AddLayoutItems(*cboTridokuGridSize, PuzzleType::Tridoku);
     cboTridokuGridSize->hide();
 
     lblDifficulty = new QLabel(tr("Difficulty"), this);
     lblDifficulty->setGeometry(TwipsRect(300, 2130, 1800, 285));
     cboSudokuDifficulty = new QComboBox(this);
     cboSudokuDifficulty->setGeometry(TwipsRect(2160, 2085, 2340, 375));
-    cboSudokuDifficulty->addItem(tr("Easy"), static_cast<int>(kEasy));
-    cboSudokuDifficulty->addItem(tr("Average"), static_cast<int>(kAverage));
-    cboSudokuDifficulty->addItem(tr("Hard"), static_cast<int>(kHard));
-    cboSudokuDifficulty->addItem(tr("Difficult"), static_cast<int>(kDifficult));
+    AddDifficultyItems(*cboSudokuDifficulty);
 
     optSudokuSource[1] = new QRadioButton(tr("Play a random puzzle"), this);
     optSudokuSource[1]->setGeometry(TwipsRect(600, 2640, 3900, 300));
@@ -166,28 +141,8 @@ void NewGameOptions_frm::Form_Load() {
 void NewGameOptions_frm::OfferPossibleDifficulties() {
     const QComboBox& grid =
         cboTridokuGridSize->isHidden() ? *cboSudokuGridSize : *cboTridokuGridSize;
-    const auto layout = static_cast<int16_t>(grid.currentData().toInt());
-    auto* model = qobject_cast<QStandardItemModel*>(cboSudokuDifficulty->model());
-    for (int i = 0; i < cboSudokuDifficulty->count(); ++i) {
-        const auto difficulty = static_cast<int16_t>(cboSudokuDifficulty->itemData(i).toInt());
-        const bool possible = CanEverBeMade(m_PuzzleType, layout, difficulty);
-        if (QStandardItem* item = model != nullptr ? model->item(i) : nullptr) {
-            item->setEnabled(possible);
-        }
-        cboSudokuDifficulty->setItemData(
-            i,
-            possible ? QVariant()
-                     : QVariant(tr("No %1 %2 puzzle is ever rated %3: every one is solved with "
-                                   "easier steps.")
-                                    .arg(grid.currentText(), TypeCaption(m_PuzzleType),
-                                         cboSudokuDifficulty->itemText(i))),
-            Qt::ToolTipRole);
-    }
-    const auto chosen = static_cast<int16_t>(cboSudokuDifficulty->currentData().toInt());
-    if (!CanEverBeMade(m_PuzzleType, layout, chosen)) {
-        cboSudokuDifficulty->setCurrentIndex(
-            cboSudokuDifficulty->findData(static_cast<int>(kEasy)));
-    }
+    tessaly::OfferPossibleDifficulties(*cboSudokuDifficulty, m_PuzzleType, SelectedData(grid),
+                                       grid.currentText(), TypeCaption(m_PuzzleType));
 }
 
 void NewGameOptions_frm::cboSudokuGridSize_Click() {

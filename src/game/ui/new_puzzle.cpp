@@ -11,6 +11,7 @@
 #include "engine/core/game.h"
 #include "engine/generator/generate_calls.h"
 #include "engine/generator/generator.h"
+#include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
 #include "game/board/puzzle_into_play.h"
 #include "game/core/settings_keys.h"
@@ -22,9 +23,19 @@ namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("NewPuzzle", text);
+// The texts of these messages, under their own translation context.
+struct NewPuzzle {
+    Q_DECLARE_TR_FUNCTIONS(NewPuzzle)
+};
+
+}  // namespace
+
+QString UnableToGenerateText() {
+    return EngineText(kUnableToGenerateMessage) + QStringLiteral("\n\n") +
+           EngineText(kChooseAnotherDifficultyMessage);
 }
+
+namespace {
 
 int16_t StoredInt16(const char* section, const settings::Key& key) {
     return static_cast<int16_t>(LoadInt32(section, key));
@@ -39,7 +50,7 @@ void StartManualEntry(GameWindows& windows, const NewPuzzleRequest& request, QWi
     PlayWindow view = main.PlayView();
     BeginManualEntry(view, session);
     Inform(main.isVisible() ? &main : owner,
-           Translate("Please enter your puzzle in the grid. Click on 'Solve' when ready."));
+           NewPuzzle::tr("Please enter your puzzle in the grid. Click on 'Solve' when ready."));
 }
 
 // The random branch. False when the generator gave up for good.
@@ -55,12 +66,11 @@ bool StartRandomPuzzle(GameWindows& windows, const NewPuzzleRequest& request, QW
         RandomSource random = session.game.random;
         session.game = std::move(before);
         session.game.random = random;
-        Inform(owner, Translate(kUnableToGenerateMessage) + QStringLiteral("\n\n") +
-                          Translate(kChooseAnotherDifficultyMessage));
+        Inform(owner, UnableToGenerateText());
         return false;
     }
     PlayWindow view = main.PlayView();
-    PlayGeneratedPuzzle(view, session);
+    PlayGeneratedPuzzle(view, session, GameSource::Generated);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/grid_layout.h"
 #include "engine/generator/progress.h"
 
+class QString;
 class QWidget;
 
 namespace tessaly {
@@ -42,6 +43,9 @@ NewPuzzleRequest StoreNewPuzzleChoices(const NewPuzzleChoices& choices);
 // puzzle or session.generate.nKeepTryingMs have passed. True when Board holds the puzzle.
 [[nodiscard]] bool GenerateForPlay(GameSession& session, int16_t code, int16_t difficulty,
                                    const ProgressReporter& progress);
+
+// The message when no puzzle of the chosen layout and difficulty could be made.
+[[nodiscard]] QString UnableToGenerateText();
 
 // StartNewPuzzle: stores the choices and starts the puzzle they ask for, creating the main
 // window the first time.

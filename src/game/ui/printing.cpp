@@ -21,9 +21,10 @@ namespace tessaly {
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("Printing", text);
-}
+// The texts of these messages, under their own translation context.
+struct Printing {
+    Q_DECLARE_TR_FUNCTIONS(Printing)
+};
 
 // A PDF file is complete when it ends with its end-of-file marker; a full disk or a folder that
 // went away leaves it short or missing, which the PDF writer does not report.
@@ -38,7 +39,7 @@ bool IsCompletePdf(const QString& path) {
 // Asks for the printer and the copies; false when the player cancels.
 bool AskForPrinter(QWidget& owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, &owner);
-    dialog.setWindowTitle(Translated("Please select printer..."));
+    dialog.setWindowTitle(Printing::tr("Please select printer..."));
     // Every copy is the one page of the board: there are no pages to choose from.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
@@ -78,8 +79,27 @@ QRectF FitCentred(const QSizeF& area, const QRectF& page) {
     return QRectF(page.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
+void PrintCopies(QPrinter& printer, int copies, const std::function<bool(QPainter&)>& drawCopy) {
     copies = std::max(copies, 1);
+    // The copies are pages of their own; a printer that also made copies would multiply them.
+    printer.setCopyCount(1);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw PrintError("the printer could not be opened");
+    for (int copy = 1; copy <= copies; ++copy) {
+        if ((copy > 1 && !printer.newPage()) || !drawCopy(painter)) {
+            painter.end();
+            throw PrintError("a page could not be added");
+        }
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        throw PrintError("the printer did not take the pages");
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !IsCompletePdf(printer.outputFileName())) {
+        throw PrintError("the file was not written completely");
+    }
+}
+
+void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
     // Drawn straight onto a printer, a widget would come out as one bitmap of the page; recorded
     // first, its text and lines reach the printer as they were drawn, at the printer's resolution.
     QPicture picture;
@@ -89,19 +109,11 @@ void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!recorder.end()) throw PrintError("the picture could not be recorded");
 
-    // The copies are pages of their own; a printer that also made copies would multiply them.
-    printer.setCopyCount(1);
-    QPainter painter;
-    if (!painter.begin(&printer)) throw PrintError("the printer could not be opened");
     // The painter's origin is the top left of the printable area, which has the device's size.
     const QRectF printable(0, 0, printer.width(), printer.height());
     const QRectF target = FitCentred(QSizeF(area.size()), printable);
-    for (int copy = 1; copy <= copies; ++copy) {
-        if (copy > 1 && !printer.newPage()) {
-            painter.end();
-            throw PrintError("a page could not be added");
-        }
-        if (target.isEmpty()) continue;
+    PrintCopies(printer, copies, [&](QPainter& painter) {
+        if (target.isEmpty()) return true;
         painter.save();
         painter.translate(target.topLeft());
         // A picture plays at its own resolution mapped onto the device's; the page's scale is
@@ -114,13 +126,8 @@ void PrintWidget(QWidget& area, QPrinter& printer, int copies) {
                       target.height() / area.height() * playScaleY);
         painter.drawPicture(0, 0, picture);
         painter.restore();
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        throw PrintError("the printer did not take the pages");
-    }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !IsCompletePdf(printer.outputFileName())) {
-        throw PrintError("the file was not written completely");
-    }
+        return true;
+    });
 }
 
 void PrintBoard(Main_frm& window) {
@@ -148,7 +155,7 @@ void PrintBoard(Main_frm& window) {
     if (failed && !pdfFile.isEmpty() && !IsCompletePdf(pdfFile)) QFile::remove(pdfFile);
     RestoreAfterPrinting(window, modeBefore);
     if (failed) {
-        Inform(&window, Translated("Error printing"));
+        Inform(&window, Printing::tr("Error printing"));
     }
 }
 

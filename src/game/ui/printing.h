@@ -5,8 +5,10 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <functional>
 #include <stdexcept>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -24,6 +26,13 @@ public:
 // Where an area of the given size goes on a page: as large as the page allows with its aspect
 // ratio kept, centred. An empty area or page gives an empty rectangle.
 [[nodiscard]] QRectF FitCentred(const QSizeF& area, const QRectF& page);
+
+// Opens the printer and prints `copies` copies (at least one) of what `drawCopy` paints, each
+// copy from a page of its own; `drawCopy` starts on a fresh page and adds the further pages of its
+// copy itself, returning false when one could not be added. The printer's own copy count is set
+// to 1, so that each copy is printed exactly once. A PDF file must come out complete. Throws
+// PrintError.
+void PrintCopies(QPrinter& printer, int copies, const std::function<bool(QPainter&)>& drawCopy);
 
 // Draws the widget with its visible children on `copies` pages of the printer (at least one),
 // one whole picture of the widget per page, scaled to fit the printable area and centred. Text

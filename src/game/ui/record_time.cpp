@@ -17,35 +17,37 @@ namespace tessaly {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("RecordTime", text);
-}
+// The texts of these messages, under their own translation context.
+struct NewRecordTime {
+    Q_DECLARE_TR_FUNCTIONS(NewRecordTime)
+};
 
 void ReportNotSaved(QWidget* owner, const HallOfFameError& error) {
-    Inform(owner,
-           Translate("Your time could not be saved in the hall of fame: %1.").arg(error.Reason()));
+    Inform(owner, NewRecordTime::tr("Your time could not be saved in the hall of fame: %1.")
+                      .arg(error.Reason()));
 }
 
 // The name typed into the box; Cancel gives the empty text, which is stored as a blank name.
 QString AskName(QWidget* owner) {
     return QInputDialog::getText(
-        owner, Translate("Enter your name"),
-        Translate("You have made it into the hall of fame. Please enter your name."));
+        owner, NewRecordTime::tr("Enter your name"),
+        NewRecordTime::tr("You have made it into the hall of fame. Please enter your name."));
 }
 
 }  // namespace
 
-void RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout, double time) {
+std::optional<int> RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout,
+                              double time) {
     HallOfFameRecord record;
     try {
         record = ReadHallOfFame(type, difficulty, layout);
     } catch (const HallOfFameError& error) {
         // Without the stored table the time cannot be ranked, and a write would lose records.
         ReportNotSaved(owner, error);
-        return;
+        return std::nullopt;
     }
     const std::optional<int> rank = HallOfFameRank(record, time);
-    if (!rank) return;
+    if (!rank) return std::nullopt;
 
     const QString name = AskName(owner);
     EnterHallOfFame(record, *rank, time, Utf8ToLatin1(name.toStdString()));
@@ -54,11 +56,12 @@ void RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout
     } catch (const HallOfFameError& error) {
         // The window would show the table without the new time, so it stays closed.
         ReportNotSaved(owner, error);
-        return;
+        return std::nullopt;
     }
 
     HallOfFame_frm window(owner, {type, difficulty, layout});
     window.exec();
+    return rank;
 }
 
 }  // namespace tessaly

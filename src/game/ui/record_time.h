@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +19,8 @@ namespace tessaly {
 // nothing.
 // A file that cannot be read or written is reported to the player in a message box over the
 // owner, and RecordTime returns normally: the game goes on, and the file is left as it was.
-void RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout, double time);
+// The rank (1..5) the time was stored at; none when it did not enter or was not stored.
+std::optional<int> RecordTime(QWidget* owner, int32_t type, int32_t difficulty, int32_t layout,
+                              double time);
 
 }  // namespace tessaly

@@ -33,7 +33,11 @@ struct UpdateChoice {
     int data;
 };
 constexpr UpdateChoice kUpdateChoices[] = {
-    {"Never", -1}, {"Every time", 0}, {"Daily", 1}, {"Weekly", 2}, {"Monthly", 3}};
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Never"), -1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Every time"), 0},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Daily"), 1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Weekly"), 2},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Monthly"), 3}};
 constexpr int kNever = -1;
 
 QFont ArialFont(double points, bool bold = false) {

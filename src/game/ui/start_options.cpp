@@ -3,9 +3,11 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include "engine/core/difficulty.h"
 #include "engine/generator/generator.h"
+#include "game/core/engine_texts.h"
 #include "game/ui/new_puzzle.h"
 #include "game/board/puzzle_into_play.h"
 #include "game/storage/open_save_commands.h"
@@ -15,6 +17,19 @@
 namespace tessaly {
 
 namespace {
+
+// The texts of the command line, under their own translation context.
+struct StartOptions {
+    Q_DECLARE_TR_FUNCTIONS(StartOptions)
+};
+
+// Two lines of every --help that Qt's own French and Spanish translations lack. The game's
+// translations carry them under Qt's context, where they take precedence, so that the whole help
+// speaks one language.
+[[maybe_unused]] constexpr const char* kHelpOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
 
 std::optional<PuzzleType> TypeOfName(const QString& name) {
     if (name == QLatin1String("sudoku")) return PuzzleType::Sudoku;
@@ -37,31 +52,31 @@ std::optional<int16_t> DifficultyOfName(const QString& name) {
 struct StartOptionParser {
     StartOptionParser() {
         parser.setApplicationDescription(
-            QStringLiteral("Sudoku, Sudoku-X and Tridoku puzzles, made and rated by the game."));
+            StartOptions::tr("Sudoku, Sudoku-X and Tridoku puzzles, made and rated by the game."));
         parser.addOption(puzzle);
         parser.addOption(generate);
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addPositionalArgument(QStringLiteral("FILE"),
-                                     QStringLiteral("A puzzle file (.tsy) to open."),
-                                     QStringLiteral("[FILE]"));
+        parser.addPositionalArgument(StartOptions::tr("FILE"),
+                                     StartOptions::tr("A puzzle file (.tsy) to open."),
+                                     StartOptions::tr("[FILE]"));
     }
 
     QCommandLineParser parser;
     QCommandLineOption puzzle{QStringLiteral("puzzle"),
-                              QStringLiteral("Open the puzzle file <FILE>."),
-                              QStringLiteral("FILE")};
+                              StartOptions::tr("Open the puzzle file <FILE>."),
+                              StartOptions::tr("FILE")};
     QCommandLineOption generate{
         QStringLiteral("generate"),
-        QStringLiteral("Start on a new puzzle from the generator; LAYOUT and DIFFICULTY follow "
-                       "<TYPE>. TYPE is sudoku, sudokux or tridoku; LAYOUT 4, 6, 8, 9, 10, 126, "
-                       "124, 14 or 15 (tridoku 4 or 9); DIFFICULTY easy, average, hard, "
-                       "difficult or any."),
-        QStringLiteral("TYPE")};
+        StartOptions::tr("Start on a new puzzle from the generator; LAYOUT and DIFFICULTY follow "
+                         "<TYPE>. TYPE is sudoku, sudokux or tridoku; LAYOUT 4, 6, 8, 9, 10, 126, "
+                         "124, 14 or 15 (tridoku 4 or 9); DIFFICULTY easy, average, hard, "
+                         "difficult or any."),
+        StartOptions::tr("TYPE")};
 };
 
 std::variant<StartRequest, QString> ParseStartArguments(const QStringList& arguments) {
-    const QString usage = QString::fromLatin1(kStartUsage);
+    const QString usage = StartOptions::tr(kStartUsage);
     StartOptionParser options;
     QCommandLineParser& parser = options.parser;
     if (!parser.parse(QStringList{QStringLiteral("tessaly")} + arguments)) {
@@ -125,11 +140,10 @@ std::optional<QString> StartRequestedPuzzle(Main_frm& window, GameSession& sessi
         case StartRequest::Kind::Generate: {
             session.game.puzzle.nPuzzleType = request.type;
             if (!GenerateForPlay(session, request.layout, request.difficulty, window.Progress())) {
-                return QStringLiteral("%1 %2").arg(
-                    QString::fromLatin1(kUnableToGenerateMessage),
-                    QString::fromLatin1(kChooseAnotherDifficultyMessage));
+                return QStringLiteral("%1 %2").arg(EngineText(kUnableToGenerateMessage),
+                                                   EngineText(kChooseAnotherDifficultyMessage));
             }
-            PlayGeneratedPuzzle(view, session);
+            PlayGeneratedPuzzle(view, session, GameSource::Generated);
             return std::nullopt;
         }
     }

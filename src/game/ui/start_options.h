@@ -24,9 +24,11 @@ namespace tessaly {
 class GameWindows;
 class Main_frm;
 
-inline constexpr const char* kStartUsage =
+// Shown translated (context "StartOptions"); the option names and values stay as they are.
+inline constexpr const char* kStartUsage = QT_TRANSLATE_NOOP(
+    "StartOptions",
     "usage: tessaly [FILE.tsy | --puzzle FILE.tsy | --generate sudoku|sudokux|tridoku LAYOUT "
-    "easy|average|hard|difficult|any | --help | --version]";
+    "easy|average|hard|difficult|any | --help | --version]");
 
 struct StartRequest {
     enum class Kind { None, File, Generate, Help, Version };

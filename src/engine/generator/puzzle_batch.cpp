@@ -1,9 +1,11 @@
 // Making a batch of puzzles on several threads and delivering them in order.
-#include "cli/puzzle_batch.h"
+#include "engine/generator/puzzle_batch.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "engine/generator/generate_calls.h"
 #include "engine/storage/puzzle_text.h"
 
-namespace tessaly::cli {
+namespace tessaly {
 
 namespace {
 
@@ -61,6 +63,17 @@ void MakeInTurn(const PuzzleBatch& batch, BatchQueue& queue) {
 uint64_t PuzzleSeed(uint64_t seed, int index) {
     if (index == 0) return seed;
     return Mix(seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index));
+}
+
+uint64_t FreshBatchSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device() ^
+           static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+int DefaultJobCount() {
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors > 0 ? static_cast<int>(processors) : 1;
 }
 
 BatchPuzzle MakeBatchPuzzle(const PuzzleBatch& batch, int index, const ProgressReporter& progress) {
@@ -126,4 +139,4 @@ BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progr
     return end;
 }
 
-}  // namespace tessaly::cli
+}  // namespace tessaly

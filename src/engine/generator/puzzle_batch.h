@@ -1,6 +1,6 @@
-// Many puzzles at once for `tessaly-cli generate`: each made from its own seed on one of several
-// threads, handed back in the order of their numbers, so the output is the same for any number of
-// threads.
+// Many puzzles at once (`tessaly-cli generate`, the puzzle book): each made from its own seed on
+// one of several threads, handed back in the order of their numbers, so the output is the same
+// for any number of threads.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "engine/core/grid_layout.h"
 #include "engine/generator/progress.h"
 
-namespace tessaly::cli {
+namespace tessaly {
 
 struct PuzzleBatch {
     PuzzleType type = PuzzleType::Sudoku;
@@ -35,6 +35,12 @@ struct BatchPuzzle {
     int nCalls = 0;    // generator calls made for it; every call but the last gave up
 };
 
+// A seed for a batch that need not be made again: new on every call.
+[[nodiscard]] uint64_t FreshBatchSeed();
+
+// Threads for a batch when none are asked for: one per processor.
+[[nodiscard]] int DefaultJobCount();
+
 // Puzzle `index` of the batch, made as the game makes one: three generator calls, then, for a
 // combination that can be made, more calls on the same random stream up to
 // kMaxGenerateCallsPerPuzzle. `progress` gets the generator's reports.
@@ -53,4 +59,4 @@ enum class BatchEnd {
 BatchEnd MakePuzzleBatch(const PuzzleBatch& batch, const ProgressReporter& progress,
                          const std::function<bool(int index, const BatchPuzzle& puzzle)>& deliver);
 
-}  // namespace tessaly::cli
+}  // namespace tessaly

@@ -1,0 +1,926 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>EngineTexts</name>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Très difficile</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>Placing Numbers...</source>
+        <translation>Placement des chiffres...</translation>
+    </message>
+    <message>
+        <source>Generating a suitable puzzle...</source>
+        <translation>Création d&apos;une grille adaptée...</translation>
+    </message>
+    <message>
+        <source>Not solvable - Simplify...</source>
+        <translation>Insoluble - simplification...</translation>
+    </message>
+    <message>
+        <source>Multiple Solutions...</source>
+        <translation>Plusieurs solutions...</translation>
+    </message>
+    <message>
+        <source>Too Easy...</source>
+        <translation>Trop facile...</translation>
+    </message>
+    <message>
+        <source>Generated puzzle...</source>
+        <translation>Grille créée...</translation>
+    </message>
+    <message>
+        <source>Too Hard...</source>
+        <translation>Trop difficile...</translation>
+    </message>
+    <message>
+        <source>Unable to generate a puzzle that matches the grid size and difficulty you have selected.</source>
+        <translation>Impossible de créer une grille de la taille et de la difficulté choisies.</translation>
+    </message>
+    <message>
+        <source>Please choose a different difficulty level and try again.</source>
+        <translation>Choisissez une autre difficulté et réessayez.</translation>
+    </message>
+    <message>
+        <source>Input file is not valid. File not loaded.</source>
+        <translation>Le fichier n&apos;est pas valide. Fichier non chargé.</translation>
+    </message>
+    <message>
+        <source>The puzzle size or group count in the file is not a number. File not loaded.</source>
+        <translation>La taille de la grille ou le nombre de blocs dans le fichier n&apos;est pas un nombre. Fichier non chargé.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a puzzle file. File not loaded.</source>
+        <translation>Le fichier est trop gros pour être un fichier de grille. Fichier non chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>the file %1 could not be written (%2)</source>
+        <translation>le fichier %1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>HallOfFame</name>
+    <message>
+        <source>the file %1 could not be read (%2)</source>
+        <translation>le fichier %1 n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+</context>
+<context>
+    <name>NewPuzzle</name>
+    <message>
+        <source>Please enter your puzzle in the grid. Click on &apos;Solve&apos; when ready.</source>
+        <translation>Saisissez votre grille, puis cliquez sur «&#xa0;Résoudre&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>NewRecordTime</name>
+    <message>
+        <source>Your time could not be saved in the hall of fame: %1.</source>
+        <translation>Votre temps n&apos;a pas pu être inscrit au palmarès&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>Entrez votre nom</translation>
+    </message>
+    <message>
+        <source>You have made it into the hall of fame. Please enter your name.</source>
+        <translation>Vous entrez au palmarès. Saisissez votre nom.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenSave</name>
+    <message>
+        <source>Error Number: %1</source>
+        <translation>Numéro d&apos;erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation>Description&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>An unexpected error occured opening the sudoku file. Please email %1 with details of the error.</source>
+        <translation>Une erreur inattendue s&apos;est produite à l&apos;ouverture du fichier de grille. Merci d&apos;écrire à %1 en décrivant l&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occured saving the sudoku file. Please email %1 with details of the error.</source>
+        <translation>Une erreur inattendue s&apos;est produite à l&apos;enregistrement du fichier de grille. Merci d&apos;écrire à %1 en décrivant l&apos;erreur.</translation>
+    </message>
+    <message>
+        <source>Do you also want to save the current status of the puzzle?</source>
+        <translation>Voulez-vous aussi enregistrer l&apos;état actuel de la partie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please select the file to load the puzzle from...</source>
+        <translation>Choisissez le fichier d&apos;où charger la grille...</translation>
+    </message>
+    <message>
+        <source>Please select the location to save the puzzle to...</source>
+        <translation>Choisissez où enregistrer la grille...</translation>
+    </message>
+    <message>
+        <source>Tessaly files (*.tsy)</source>
+        <translation>Fichiers Tessaly (*.tsy)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Please select printer...</source>
+        <translation>Choisissez une imprimante...</translation>
+    </message>
+    <message>
+        <source>Error printing</source>
+        <translation>Erreur d&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleFile</name>
+    <message>
+        <source>File already exists, or invalid filename specified. File not saved.</source>
+        <translation>Le fichier existe déjà ou le nom de fichier n&apos;est pas valide. Fichier non enregistré.</translation>
+    </message>
+    <message>
+        <source>File does not exist, or invalid filename specified</source>
+        <translation>Le fichier n&apos;existe pas ou le nom de fichier n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Do you also want to load the puzzle status from the saved puzzle file?</source>
+        <translation>Voulez-vous aussi charger l&apos;état de la partie depuis le fichier enregistré&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There was an error loading the current status of the puzzle.</source>
+        <translation>Une erreur s&apos;est produite au chargement de l&apos;état de la partie.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleIntoPlay</name>
+    <message>
+        <source>Puzzle is not solvable</source>
+        <translation>La grille n&apos;a pas de solution</translation>
+    </message>
+    <message>
+        <source>This puzzle has multiple solutions. Do you want to solve it anyway?</source>
+        <translation>Cette grille a plusieurs solutions. Voulez-vous quand même la résoudre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This puzzle has been rated by the Tessaly solver as &apos;%1&apos;</source>
+        <translation>Le solveur de Tessaly a classé cette grille «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
+    <name>ResumeFile</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenMode</name>
+    <message>
+        <source>Game Paused.</source>
+        <translation>Partie en pause.</translation>
+    </message>
+    <message>
+        <source>Click here to continue playing.</source>
+        <translation>Cliquez ici pour reprendre la partie.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Sudoku, Sudoku-X and Tridoku puzzles, made and rated by the game.</source>
+        <translation>Grilles de Sudoku, Sudoku-X et Tridoku, créées et classées par le jeu.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A puzzle file (.tsy) to open.</source>
+        <translation>Un fichier de grille (.tsy) à ouvrir.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>Open the puzzle file &lt;FILE&gt;.</source>
+        <translation>Ouvre le fichier de grille &lt;FICHIER&gt;.</translation>
+    </message>
+    <message>
+        <source>Start on a new puzzle from the generator; LAYOUT and DIFFICULTY follow &lt;TYPE&gt;. TYPE is sudoku, sudokux or tridoku; LAYOUT 4, 6, 8, 9, 10, 126, 124, 14 or 15 (tridoku 4 or 9); DIFFICULTY easy, average, hard, difficult or any.</source>
+        <translation>Commence une nouvelle grille créée par le générateur&#xa0;; FORMAT et DIFFICULTÉ suivent &lt;TYPE&gt;. TYPE vaut sudoku, sudokux ou tridoku&#xa0;; FORMAT 4, 6, 8, 9, 10, 126, 124, 14 ou 15 (tridoku 4 ou 9)&#xa0;; DIFFICULTÉ easy, average, hard, difficult ou any.</translation>
+    </message>
+    <message>
+        <source>TYPE</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>usage: tessaly [FILE.tsy | --puzzle FILE.tsy | --generate sudoku|sudokux|tridoku LAYOUT easy|average|hard|difficult|any | --help | --version]</source>
+        <translation>utilisation&#xa0;: tessaly [FICHIER.tsy | --puzzle FICHIER.tsy | --generate sudoku|sudokux|tridoku FORMAT easy|average|hard|difficult|any | --help | --version]</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>New version available</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>A new version (V%1) is available for download. Do you want to download it now?</source>
+        <translation>Une nouvelle version (V%1) est disponible au téléchargement. Voulez-vous la télécharger maintenant&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::About_frm</name>
+    <message>
+        <source>Version %1.%2 </source>
+        <translation>Version %1.%2 </translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Every puzzle is made, rated and checked by the game&apos;s own solver. Written in C++ with Qt.</source>
+        <translation>Chaque grille est créée, classée et vérifiée par le solveur du jeu lui-même. Écrit en C++ avec Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::HallOfFame_frm</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Puzzle Type</source>
+        <translation>Type de grille</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
+    </message>
+    <message>
+        <source>Grid Layout</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source> Who</source>
+        <translation> Qui</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>The hall of fame could not be read: %1.</source>
+        <translation>Le palmarès n&apos;a pas pu être lu&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::Help_frm</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>%1 - Help</source>
+        <translation>%1 - Aide</translation>
+    </message>
+    <message>
+        <source>Mouse Controls</source>
+        <translation>Commandes à la souris</translation>
+    </message>
+    <message>
+        <source>Left Click</source>
+        <translation>Clic gauche</translation>
+    </message>
+    <message>
+        <source>Left click on a cell to highlight it and make it active. You can then enter numbers into the active cell by clicking on the numbers above the sudoku grid, or by pressing the relevant number on your keyboard.</source>
+        <translation>Un clic gauche sur une case la met en évidence et la rend active. Entrez-y ensuite des chiffres en cliquant sur ceux au-dessus de la grille ou en tapant le chiffre au clavier.</translation>
+    </message>
+    <message>
+        <source>Pen Mode: Select the &apos;Pen&apos; tool when you are sure of a number. Once &apos;Pen Mode&apos; is selected, enter the number into the active cell using your keyboard, or the numbers at the top of the sudoku grid.</source>
+        <translation>Stylo&#xa0;: choisissez le stylo quand vous êtes sûr d&apos;un chiffre, puis entrez-le dans la case active au clavier ou avec les chiffres au-dessus de la grille.</translation>
+    </message>
+    <message>
+        <source>Pencil Mode: Select this tool to enter more than one number (notes) into the active cell. This can be useful to keep track of possible solutions to a particular cell.</source>
+        <translation>Crayon&#xa0;: cet outil inscrit plusieurs chiffres (notes) dans la case active, pour garder trace des solutions possibles d&apos;une case.</translation>
+    </message>
+    <message>
+        <source>Keyboard Controls</source>
+        <translation>Commandes au clavier</translation>
+    </message>
+    <message>
+        <source>Up, Down, Left, Right</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>Moves the current highlighted cell around the grid</source>
+        <translation>Déplace la case en évidence dans la grille</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Alternates between &apos;Pen&apos; and &apos;Pencil&apos; mode (see above).</source>
+        <translation>Bascule entre «&#xa0;Stylo&#xa0;» et «&#xa0;Crayon&#xa0;» (voir plus haut).</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Pauses/Unpauses the timer</source>
+        <translation>Met en pause ou relance le chronomètre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Deletes the contents of the currently highlighted cell.</source>
+        <translation>Efface le contenu de la case en évidence.</translation>
+    </message>
+    <message>
+        <source>1-9,A-F</source>
+        <translation>1-9,A-F</translation>
+    </message>
+    <message>
+        <source>Places a guess, or a note (depending on whether you are in &apos;Pen&apos; or &apos;Pencil&apos; mode).</source>
+        <translation>Place un chiffre ou une note (selon que le mode «&#xa0;Stylo&#xa0;» ou «&#xa0;Crayon&#xa0;» est choisi).</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::InfoWindow</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::Main_frm</name>
+    <message>
+        <source>The last game could not be read; it has been set aside.</source>
+        <translation>La dernière partie n&apos;a pas pu être lue&#xa0;; elle a été mise de côté.</translation>
+    </message>
+    <message>
+        <source>Tessaly</source>
+        <translation>Tessaly</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stylo</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Time Taken</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Résoudre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Puzzle...</source>
+        <translation>&amp;Nouvelle grille...</translation>
+    </message>
+    <message>
+        <source>&amp;Open a saved game...</source>
+        <translation>&amp;Ouvrir une partie enregistrée...</translation>
+    </message>
+    <message>
+        <source>&amp;Save this game...</source>
+        <translation>&amp;Enregistrer cette partie...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>Re&amp;commencer</translation>
+    </message>
+    <message>
+        <source>Show &amp;Errors</source>
+        <translation>Afficher les &amp;erreurs</translation>
+    </message>
+    <message>
+        <source>Show All &amp;Notes</source>
+        <translation>Afficher toutes les &amp;notes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Hint</source>
+        <translation>Afficher un &amp;indice</translation>
+    </message>
+    <message>
+        <source>Sol&amp;ve Selected Cell</source>
+        <translation>Résoudre la case &amp;sélectionnée</translation>
+    </message>
+    <message>
+        <source>&amp;Solve Puzzle</source>
+        <translation>Résoudre la &amp;grille</translation>
+    </message>
+    <message>
+        <source>High &amp;Scores</source>
+        <translation>Pa&amp;lmarès</translation>
+    </message>
+    <message>
+        <source>Settin&amp;gs</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Tessaly &amp;Online</source>
+        <translation>Tessaly en &amp;ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Check for Update</source>
+        <translation>&amp;Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells left</source>
+        <translation>
+            <numerusform>%n case restante</numerusform>
+            <numerusform>%n cases restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game could not be kept for the next time.</source>
+        <translation>La partie n&apos;a pas pu être conservée pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to show all the notes?</source>
+        <translation>Voulez-vous vraiment afficher toutes les notes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to automatically solve the puzzle?</source>
+        <translation>Voulez-vous vraiment résoudre automatiquement la grille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restart the puzzle?</source>
+        <translation>Voulez-vous vraiment recommencer la grille&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You solved the puzzle!</source>
+        <translation>Vous avez résolu la grille&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Your time is %1</source>
+        <translation>Votre temps&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Taille normale</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::NewGameOptions_frm</name>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
+    </message>
+    <message>
+        <source>New Puzzle Options</source>
+        <translation>Options de la nouvelle grille</translation>
+    </message>
+    <message>
+        <source>Grid Size/Layout</source>
+        <translation>Format de grille</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Difficulté</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Très difficile</translation>
+    </message>
+    <message>
+        <source>Play a random puzzle</source>
+        <translation>Jouer une grille au hasard</translation>
+    </message>
+    <message>
+        <source>Use the puzzle solver</source>
+        <translation>Utiliser le solveur de grilles</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New Sudoku Puzzle Options</source>
+        <translation>Options du nouveau Sudoku</translation>
+    </message>
+    <message>
+        <source>New Sudoku-X Puzzle Options</source>
+        <translation>Options du nouveau Sudoku-X</translation>
+    </message>
+    <message>
+        <source>New Tridoku Puzzle Options</source>
+        <translation>Options du nouveau Tridoku</translation>
+    </message>
+    <message>
+        <source>No %1 %2 puzzle is ever rated %3: every one is solved with easier steps.</source>
+        <translation>Aucune grille %2 %1 n&apos;est jamais classée «&#xa0;%3&#xa0;»&#xa0;: toutes se résolvent par des étapes plus simples.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::NewGame_frm</name>
+    <message>
+        <source>What&apos;s this?</source>
+        <translation>Qu&apos;est-ce que c&apos;est&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Play Sudoku</source>
+        <translation>Jouer au Sudoku</translation>
+    </message>
+    <message>
+        <source>Play Sudoku-X</source>
+        <translation>Jouer au Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Play Tridoku</source>
+        <translation>Jouer au Tridoku</translation>
+    </message>
+    <message>
+        <source>Continue the last game</source>
+        <translation>Reprendre la dernière partie</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::Settings_frm</name>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Every time</source>
+        <translation>À chaque démarrage</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Chaque jour</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Chaque semaine</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Chaque mois</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Time Penalties</source>
+        <translation>Pénalités</translation>
+    </message>
+    <message>
+        <source>Time Penalties for help with Puzzles</source>
+        <translation>Pénalités de temps pour l&apos;aide</translation>
+    </message>
+    <message>
+        <source>Highlight Errors</source>
+        <translation>Voir les erreurs</translation>
+    </message>
+    <message>
+        <source>Show Cell Notes</source>
+        <translation>Voir les notes</translation>
+    </message>
+    <message>
+        <source>Highlight Next Cell</source>
+        <translation>Voir un indice</translation>
+    </message>
+    <message>
+        <source>Solve One Cell</source>
+        <translation>Résoudre une case</translation>
+    </message>
+    <message>
+        <source>Solve Puzzle</source>
+        <translation>Résoudre la grille</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Highlight Current Row/Column/Block</source>
+        <translation>Surligner ligne/colonne/bloc actuels</translation>
+    </message>
+    <message>
+        <source>Nomal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Highlighted</source>
+        <translation>Surligné</translation>
+    </message>
+    <message>
+        <source>Cell Background</source>
+        <translation>Fond de case</translation>
+    </message>
+    <message>
+        <source>Cell Hint</source>
+        <translation>Case d&apos;indice</translation>
+    </message>
+    <message>
+        <source>Cell Error</source>
+        <translation>Case erronée</translation>
+    </message>
+    <message>
+        <source>Sudoku-X Cell</source>
+        <translation>Case Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Current Cell Border</source>
+        <translation>Cadre du curseur</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Automatic Check for Updates</source>
+        <translation>Recherche automatique de mises à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Some changes may not take effect until you start a new puzzle, or restart the application</source>
+        <translation>Certaines modifications ne prendront effet qu&apos;avec une nouvelle grille ou au redémarrage de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Tidy the notes when a number is placed</source>
+        <translation>Nettoyer les notes quand un chiffre est placé</translation>
+    </message>
+    <message>
+        <source>Show numbers repeated in a unit</source>
+        <translation>Signaler les chiffres en double</translation>
+    </message>
+    <message>
+        <source>Mark the numbers equal to the current cell&apos;s</source>
+        <translation>Marquer les chiffres égaux à celui de la case</translation>
+    </message>
+    <message>
+        <source>Pause when the window is left</source>
+        <translation>Pause quand on quitte la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::Update_frm</name>
+    <message>
+        <source>Check for update ...</source>
+        <translation>Recherche de mise à jour ...</translation>
+    </message>
+    <message>
+        <source>Checking for update please wait ...</source>
+        <translation>Recherche de mise à jour, veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source> Checking for update please wait ...</source>
+        <translation> Recherche de mise à jour, veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source> Complete ...</source>
+        <translation> Terminé ...</translation>
+    </message>
+    <message>
+        <source>No Update available</source>
+        <translation>Aucune mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>No new update</source>
+        <translation>Aucune nouvelle mise à jour</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unable to access website to check for new version</source>
+        <translation>Impossible d&apos;accéder au site web pour rechercher une nouvelle version</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::WhatsThis_frm</name>
+    <message>
+        <source>What is Sudoku?</source>
+        <translation>Qu&apos;est-ce que le Sudoku&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sudoku puzzles are fun and are also a great way to test your logic skills. The aim of the puzzle is to enter a number between 1 and 9 in each cell of a grid. Various digits exist in some cells at the start of the game to help start you off and provide clues for solving the puzzle. Each row, column, and region must contain only one instance of each number.</source>
+        <translation>Les grilles de sudoku sont amusantes et mettent votre logique à l&apos;épreuve. Le but est d&apos;inscrire un chiffre de 1 à 9 dans chaque case d&apos;une grille. Au départ, quelques cases contiennent déjà des chiffres qui vous aident à commencer et donnent des indices pour la résolution. Chaque ligne, colonne et région ne doit contenir chaque chiffre qu&apos;une seule fois.</translation>
+    </message>
+    <message>
+        <source>A Sudoku Grid</source>
+        <translation>Exemple de Sudoku</translation>
+    </message>
+    <message>
+        <source>What is Sudoku-X?</source>
+        <translation>Qu&apos;est-ce que le Sudoku-X&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sudoku X is one of the many variations of the standard sudoku game. The rules are similar to a standard sudoku game but in sudoku-x, the diagonals must also contain the unique numbers from 1 to 9 (or higher if playing with a larger grid).</source>
+        <translation>Le sudoku X est l&apos;une des nombreuses variantes du sudoku classique. Les règles sont les mêmes, mais au sudoku X les diagonales doivent elles aussi contenir une seule fois chaque chiffre de 1 à 9 (ou plus sur une grille plus grande).</translation>
+    </message>
+    <message>
+        <source>A Sudoku-X Grid</source>
+        <translation>Exemple de Sudoku-X</translation>
+    </message>
+    <message>
+        <source>What is Tridoku?</source>
+        <translation>Qu&apos;est-ce que le Tridoku&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Tridoku is a new game based on the concept of sudoku but using triangles instead of squares.  The main grid is divided into smaller triangles (areas). Each area must contain the unique numbers 1 to 4, or 1 to 9 (depending on grid size). Also, each row (but not column) must contain the unique numbers 1 to 4 (or 1 to 9 with larger grids)</source>
+        <translation>Le tridoku est un nouveau jeu fondé sur le principe du sudoku, mais avec des triangles au lieu de carrés. La grande grille est divisée en triangles plus petits (zones). Chaque zone doit contenir une seule fois les chiffres de 1 à 4, ou de 1 à 9 (selon la taille de la grille). Chaque ligne (mais pas chaque colonne) doit aussi contenir une seule fois les chiffres de 1 à 4 (de 1 à 9 sur les grandes grilles).</translation>
+    </message>
+    <message>
+        <source>A Tridoku Grid</source>
+        <translation>Exemple de Tridoku</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+</TS>
