@@ -9,6 +9,7 @@
 #include <optional>
 #include <variant>
 
+#include "game/board/board_accessibility.h"
 #include "game/core/color_settings.h"
 #include "game/core/game_session.h"
 #include "game/core/message_boxes.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(tessaly::ApplicationIcon());
     // Wayland compositors find the icon and the name through the desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaly"));
+    tessaly::InstallAccessibleInterfaces();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

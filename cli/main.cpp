@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/companion_program.h"
+#include "cli/explain_command.h"
 #include "cli/generate_command.h"
 #include "cli/rate_command.h"
 #include "cli/solve_command.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tessaly-cli solve [--check-multiple] FILE|-\n"
+    "       tessaly-cli explain FILE|-\n"
     "       tessaly-cli generate --type sudoku|sudokux|tridoku --layout CODE\n"
     "                            --difficulty easy|average|hard|difficult|any\n"
     "                            [--count K] [--seed S] [--jobs N] [--out DIR]\n"
@@ -30,6 +32,7 @@ constexpr const char* kUsage =
 // Runs one command with the arguments that follow its name.
 int RunCommand(const std::string& command, int argc, char** argv) {
     if (command == "solve") return tessaly::cli::RunSolve(argc, argv, std::cout, std::cerr);
+    if (command == "explain") return tessaly::cli::RunExplain(argc, argv, std::cout, std::cerr);
     if (command == "generate") return tessaly::cli::RunGenerate(argc, argv, std::cout, std::cerr);
     if (command == "book") {
         return tessaly::cli::RunCompanionProgram(tessaly::cli::kBookProgram, argc, argv, std::cerr);

@@ -11,6 +11,7 @@
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
 #include "engine/core/shown_text.h"
+#include "engine/solver/exact_search.h"
 #include "engine/solver/solver_io.h"
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/puzzle_text.h"
@@ -51,9 +52,10 @@ std::optional<int16_t> SquareLayoutOfSize(int n, std::optional<int16_t> chosen) 
     return std::nullopt;
 }
 
-// The verdict and rating fields of a puzzle on the game.
+// The verdict and rating fields of a puzzle on the game, settled as the game settles a loaded
+// puzzle's: a search cut off at its level limit is decided by the exact search.
 std::string VerdictOf(Game& game) {
-    const SolveOutcome outcome = SolveBoard(game, /*bCheckMultiple=*/true);
+    const SolveOutcome outcome = CheckTypedPuzzle(game).outcome;
     if (!outcome.bSolved) return "unsolvable\t-";
     if (outcome.bMultiple) return "multiple\t-";
     return "unique\t" + DifficultyName(outcome.nDifficulty);

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>BoardAccessibility</name>
+    <message>
+        <source>%1, given</source>
+        <translation>%1, dado</translation>
+    </message>
+    <message>
+        <source>empty, notes %1</source>
+        <translation>vacía, notas %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>%1, error</source>
+        <translation>%1, error</translation>
+    </message>
+    <message>
+        <source>%1, hint</source>
+        <translation>%1, pista</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2</source>
+        <translation>Fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, upper triangle, %2</source>
+        <translation>%1, triángulo superior, %2</translation>
+    </message>
+    <message>
+        <source>%1, lower triangle, %2</source>
+        <translation>%1, triángulo inferior, %2</translation>
+    </message>
+</context>
+<context>
     <name>EngineTexts</name>
     <message>
         <source>Easy</source>
@@ -154,12 +193,12 @@
         <translation>Elija dónde guardar el puzle...</translation>
     </message>
     <message>
-        <source>Tessaly files (*.tsy)</source>
-        <translation>Archivos de Tessaly (*.tsy)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Tessaly files (*.tsy *.sud)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -171,6 +210,68 @@
     <message>
         <source>Error printing</source>
         <translation>Error al imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleBook</name>
+    <message>
+        <source>Puzzle Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Muy difícil</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
+    </message>
+    <message>
+        <source>%1 %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished">%1, %2 {1.?}</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleBook_frm</name>
+    <message>
+        <source>the pages could not be drawn</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -272,6 +373,146 @@
     </message>
 </context>
 <context>
+    <name>StepWording</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the block of rows %1–%2, columns %3–%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A mistake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naked single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Naked set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A guess is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the upper triangle of pair (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lower triangle of pair (%1, %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the upper triangles of row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lower triangles of row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the diagonal from top left to bottom right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the diagonal from top right to bottom left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the upper triangles of column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lower triangles of column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the upper area of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the lower area of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 in %2 does not belong there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 in %2 does not belong there: %3 already has a %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the only number left for this triangle is %2; every other number already stands in its row, its column or its area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column, its block or its diagonal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the only number left for this cell is %2; every other number already stands in its row, its column or its block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the only place left for %2 in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>In %1, the %n outlined triangles can hold only %2 between them, so no other triangle there can hold these numbers: take out %3.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %1, the %n outlined cells can hold only %2 between them, so no other cell there can hold these numbers: take out %3.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>between the removals</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logic alone cannot go on from here: %1 has the fewest candidates, %2. Try one and see where it leads; Apply puts in the right one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UpdateCheck</name>
     <message>
         <source>New version available</source>
@@ -295,6 +536,29 @@
     <message>
         <source>Every puzzle is made, rated and checked by the game&apos;s own solver. Written in C++ with Qt.</source>
         <translation>Cada puzle lo crea, califica y comprueba el propio resolutor del juego. Escrito en C++ con Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ExplainStep_frm</name>
+    <message>
+        <source>Explain a Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carry the step out (Shift+F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -533,18 +797,6 @@
         <translation>¿Seguro que desea salir?</translation>
     </message>
     <message>
-        <source>Sudoku</source>
-        <translation>Sudoku</translation>
-    </message>
-    <message>
-        <source>Sudoku-X</source>
-        <translation>Sudoku-X</translation>
-    </message>
-    <message>
-        <source>Tridoku</source>
-        <translation>Tridoku</translation>
-    </message>
-    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>
@@ -599,21 +851,64 @@
         <source>&amp;Normal Size</source>
         <translation>Tamaño &amp;normal</translation>
     </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Jugando</translation>
+    </message>
+    <message>
+        <source>No puzzle</source>
+        <translation>Ningún puzle</translation>
+    </message>
+    <message>
+        <source>Typing in a puzzle</source>
+        <translation>Introduciendo un puzle</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Imprimiendo</translation>
+    </message>
+    <message>
+        <source>Print &amp;Puzzle Book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xplain a Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tessaly::NewGameOptions_frm</name>
-    <message>
-        <source>Sudoku</source>
-        <translation>Sudoku</translation>
-    </message>
-    <message>
-        <source>Sudoku-X</source>
-        <translation>Sudoku-X</translation>
-    </message>
-    <message>
-        <source>Tridoku</source>
-        <translation>Tridoku</translation>
-    </message>
     <message>
         <source>New Puzzle Options</source>
         <translation>Opciones del nuevo puzle</translation>
@@ -625,22 +920,6 @@
     <message>
         <source>Difficulty</source>
         <translation>Dificultad</translation>
-    </message>
-    <message>
-        <source>Easy</source>
-        <translation>Fácil</translation>
-    </message>
-    <message>
-        <source>Average</source>
-        <translation>Intermedio</translation>
-    </message>
-    <message>
-        <source>Hard</source>
-        <translation>Difícil</translation>
-    </message>
-    <message>
-        <source>Difficult</source>
-        <translation>Muy difícil</translation>
     </message>
     <message>
         <source>Play a random puzzle</source>
@@ -670,10 +949,6 @@
         <source>New Tridoku Puzzle Options</source>
         <translation>Opciones del nuevo Tridoku</translation>
     </message>
-    <message>
-        <source>No %1 %2 puzzle is ever rated %3: every one is solved with easier steps.</source>
-        <translation>Ningún puzle %2 de %1 se califica nunca como «%3»: todos se resuelven con pasos más sencillos.</translation>
-    </message>
 </context>
 <context>
     <name>tessaly::NewGame_frm</name>
@@ -700,6 +975,165 @@
     <message>
         <source>Continue the last game</source>
         <translation>Continuar la última partida</translation>
+    </message>
+    <message>
+        <source>What&apos;s this? %1</source>
+        <translation>¿Qué es esto? %1</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::PuzzleBook_frm</name>
+    <message>
+        <source>Print Puzzle Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the solutions at the back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed at the top of every page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle &amp;type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Grid size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of puzzles:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzles per &amp;page:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;itle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%v of %m puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Puzzle Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Puzzle Book as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 puzzle book.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making the puzzles...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing the pages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing the pages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 puzzle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 puzzles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2 went to the printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2 saved in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled: nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error printing</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>The puzzle book could not be saved: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -843,6 +1277,221 @@
     <message>
         <source>Pause when the window is left</source>
         <translation>Pausar al salir de la ventana</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>%1, normal</source>
+        <translation>%1, normal</translation>
+    </message>
+    <message>
+        <source>%1, highlighted</source>
+        <translation>%1, resaltado</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Explain a Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes in a grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::Statistics_frm</name>
+    <message>
+        <source>In play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>Solved by help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandoned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puzzle Type</source>
+        <translation>Tipo de puzle</translation>
+    </message>
+    <message>
+        <source>Sudoku</source>
+        <translation>Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku-X</source>
+        <translation>Sudoku-X</translation>
+    </message>
+    <message>
+        <source>Tridoku</source>
+        <translation>Tridoku</translation>
+    </message>
+    <message>
+        <source>Grid Layout</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>Dificultad</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished without help:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games you solved, of those that have ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median of the last 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Helps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>The game history could not be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the game history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Tessaly history.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game history could not be exported: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the game history? Every finished game is removed from it; the hall of fame stays as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game history could not be cleared: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

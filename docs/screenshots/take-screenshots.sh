@@ -1,7 +1,8 @@
 #!/bin/sh
 # Renders a board of every type and layout under Xvfb with givens, a player's numbers (some of
 # them wrong, shown by Show Errors), notes, a hint, the shading and the cursor, and saves one PNG
-# of the main window for each into OUT_DIR, and one of a paused game (paused.png).
+# of the main window for each into OUT_DIR, and one of a paused game (paused.png); then a 9x9
+# Sudoku, Sudoku-X and Tridoku in the dark look (sudoku-9-dark.png and so on).
 #   usage: docs/screenshots/take-screenshots.sh BUILD_DIR OUT_DIR
 # Needs xvfb-run, xdotool and imagemagick (tools/install-deps installs them).
 set -eu
@@ -23,6 +24,9 @@ done
 config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME="$config"
+# Play goes on without a window manager's focus, and no update check runs.
+mkdir -p "$config/Tessaly"
+printf '[Settings]\nPauseWhenAway=0\nCheckForUpdate=-1\n' >"$config/Tessaly/Tessaly.ini"
 
 # The keys for a board of N symbols: numbers in the first row, notes two rows down, Show Errors,
 # a hint, and the cursor moved into the board.
@@ -74,6 +78,8 @@ shoot() {
     pid=${started% *}
     window=${started#* }
     sleep 0.5
+    xdotool key Return  # the loaded puzzle's rating message
+    sleep 0.5
     xdotool windowmove "$window" 0 0
     xdotool windowfocus --sync "$window"
     n=$(echo "$layout" | sed 's/^12[46]$/12/')
@@ -102,4 +108,11 @@ shoot sudokux 9 sudokux-9
 shoot sudokux 15 sudokux-15
 shoot tridoku 4 tridoku-4
 shoot tridoku 9 tridoku-9
+
+# The dark look: the same boards with the theme "Dark".
+mkdir -p "$config/Tessaly"
+sed -i 's/^\[Settings\]$/[Settings]\nTheme=1/' "$config/Tessaly/Tessaly.ini"
+shoot sudoku 9 sudoku-9-dark
+shoot sudokux 9 sudokux-9-dark
+shoot tridoku 9 tridoku-9-dark
 echo "Screenshots in $out"

@@ -21,6 +21,10 @@ if [ -n "${TESSALY_ZOOM_SHOT:-}" ]; then
     config=$(mktemp -d)
     trap 'rm -rf "$config"' EXIT
     export XDG_CONFIG_HOME="$config"
+    # The window manager's own steps (the maximise) take the focus for a moment: the clock does
+    # not pause for them here.
+    mkdir -p "$config/Tessaly"
+    printf '[Settings]\nPauseWhenAway=0\n' >"$config/Tessaly/Tessaly.ini"
     # A keyboard shortcut for maximising, so that the window manager does it.
     sed 's|<keyboard>|<keyboard><keybind key="W-Up"><action name="Maximize"/></keybind>|' \
         /etc/xdg/openbox/rc.xml >"$config/rc.xml"
@@ -40,6 +44,11 @@ if [ -n "${TESSALY_ZOOM_SHOT:-}" ]; then
     done
     [ -n "$window" ] || { cat "$config/game.log" >&2; exit 1; }
     sleep 1
+    # The loaded puzzle's rating message has the focus: Return answers it (and does nothing on
+    # the board if it has gone), and the main window is the one left.
+    xdotool key Return
+    sleep 0.5
+    window=$(xdotool search --onlyvisible --name '^Tessaly$' | head -1)
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     if [ "$maximise" = 1 ]; then
         xdotool key super+Up

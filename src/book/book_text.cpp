@@ -9,8 +9,17 @@ namespace tessaly {
 
 namespace {
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("PuzzleBook", text);
+// The difficulties as the engine names them, marked for the translators.
+constexpr const char* kDifficultyNames[] = {
+    QT_TRANSLATE_NOOP("PuzzleBook", "Easy"), QT_TRANSLATE_NOOP("PuzzleBook", "Average"),
+    QT_TRANSLATE_NOOP("PuzzleBook", "Hard"), QT_TRANSLATE_NOOP("PuzzleBook", "Difficult")};
+
+QString DifficultyCaption(int16_t difficulty) {
+    for (const char* name : kDifficultyNames) {
+        if (DifficultyName(difficulty) == name)
+            return QCoreApplication::translate("PuzzleBook", name);
+    }
+    return QString::fromStdString(DifficultyName(difficulty));
 }
 
 }  // namespace
@@ -18,32 +27,34 @@ QString Translated(const char* text) {
 QString TypeCaption(PuzzleType type) {
     switch (type) {
         case PuzzleType::Sudoku:
-            return Translated("Sudoku");
+            return QCoreApplication::translate("PuzzleBook", "Sudoku");
         case PuzzleType::SudokuX:
-            return Translated("Sudoku-X");
+            return QCoreApplication::translate("PuzzleBook", "Sudoku-X");
         case PuzzleType::Tridoku:
-            return Translated("Tridoku");
+            return QCoreApplication::translate("PuzzleBook", "Tridoku");
     }
     return {};
 }
 
 QString PuzzleDescription(PuzzleType type, int16_t layoutCode, int16_t difficulty) {
-    return Translated("%1 %2 \u00b7 %3")
+    return QCoreApplication::translate("PuzzleBook", "%1 %2 · %3")
         .arg(TypeCaption(type), QString::fromStdString(LayoutCaption(layoutCode)),
-             Translated(DifficultyName(difficulty).c_str()));
+             DifficultyCaption(difficulty));
 }
 
 QString PuzzleCaption(int number, PuzzleType type, int16_t layoutCode, int16_t difficulty) {
-    return Translated("%1. %2").arg(number).arg(PuzzleDescription(type, layoutCode, difficulty));
+    return QCoreApplication::translate("PuzzleBook", "%1. %2")
+        .arg(number)
+        .arg(PuzzleDescription(type, layoutCode, difficulty));
 }
 
 QString SolutionCaption(int number) {
-    return Translated("%1.").arg(number);
+    return QCoreApplication::translate("PuzzleBook", "%1.").arg(number);
 }
 
 QString SolutionsHeading(const QString& title) {
-    if (title.isEmpty()) return Translated("Solutions");
-    return Translated("%1: Solutions").arg(title);
+    if (title.isEmpty()) return QCoreApplication::translate("PuzzleBook", "Solutions");
+    return QCoreApplication::translate("PuzzleBook", "%1: Solutions").arg(title);
 }
 
 QString PrintableTitle(const QString& title) {

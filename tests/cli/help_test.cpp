@@ -16,7 +16,7 @@ TEST(CliHelp, HelpAndVersionGoToStandardOutput) {
         const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 0) << arguments;
         EXPECT_EQ(run.err, "") << arguments;
-        for (const char* command : {"solve", "generate", "rate", "book", "help"}) {
+        for (const char* command : {"solve", "explain", "generate", "rate", "book", "help"}) {
             EXPECT_NE(run.out.find(std::string("tessaly-cli ") + command), std::string::npos)
                 << arguments << ": " << command;
         }
@@ -25,7 +25,7 @@ TEST(CliHelp, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("tessaly-cli 5.2", 0), 0u) << version.out;
 
-    for (const char* command : {"solve", "generate", "rate", "book"}) {
+    for (const char* command : {"solve", "explain", "generate", "rate", "book"}) {
         const ToolRun run = RunTool(std::string("help ") + command);
         EXPECT_EQ(run.exitCode, 0) << command;
         EXPECT_EQ(run.out.rfind(std::string("usage: tessaly-cli ") + command, 0), 0u) << run.out;

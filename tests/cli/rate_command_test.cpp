@@ -67,6 +67,23 @@ TEST_F(RateCommand, LinesRateAsTheirFilesDo) {
     }
 }
 
+TEST_F(RateCommand, ASearchCutOffAtItsLevelLimitIsSettledAsTheGameSettlesIt) {
+    // A Sudoku-X with exactly one solution on which the level-limited search is cut off: unique,
+    // rated Difficult as every puzzle the search branched on.
+    const std::string uniqueButCutOff =
+        "..147...53............563......9....2.7...49.........35....1....7..6..........6..";
+    const ToolRun line =
+        RunTool("rate --lines --type sudokux -", Write("cut.txt", uniqueButCutOff + "\n"));
+    EXPECT_EQ(line.exitCode, 0) << line.err;
+    EXPECT_EQ(line.out, "1\tunique\tDifficult\n");
+    // Cut off with several solutions, they stay several.
+    for (const char* file :
+         {"sudoku9_cutoff.tsy", "sudokux124_cutoff.tsy", "tridoku9_cutoff.tsy"}) {
+        const ToolRun run = RunTool("rate '" + DataFile(file) + "'");
+        EXPECT_EQ(run.out, DataFile(file) + "\tmultiple\t-\n");
+    }
+}
+
 TEST_F(RateCommand, ABadLineIsReportedByNumberAndTheRunGoesOn) {
     const std::string nineByNine = DotLine(DataFile("sudoku9_easy.tsy"));
     const std::string input =

@@ -100,5 +100,63 @@ TEST(UnitTables, EveryLayoutIsConsistent) {
     }
 }
 
+// A unit's name agrees with where its members stand: a row's share the row, a block's lie in the
+// block of that number, a Tridoku line's share the pair column and the kind of triangle, an area's
+// lie in one block and one triangular half of it.
+TEST(UnitTables, EveryUnitIsNamedForWhereItsMembersStand) {
+    for (const PuzzleType type : {PuzzleType::Sudoku, PuzzleType::SudokuX, PuzzleType::Tridoku}) {
+        for (const int16_t code : kLayoutCodes) {
+            if (!TypeHasLayout(type, code)) continue;
+            const UnitTables t = Build(type, code);
+            const GridLayout layout = *LayoutFromCode(code);
+            const int n = t.n;
+            for (int u = 1; u <= t.units; ++u) {
+                const UnitName name = NameOfUnit(type, n, u);
+                const int k = name.index;
+                for (const CellRef& m : MembersOf(t, u)) {
+                    const int r = m.nRow;
+                    const int c = m.nColumn;
+                    // Tridoku: the pair row, and whether the triangle is the upper-right one.
+                    const int pair = (r + 1) / 2;
+                    const bool upper = r % 2 == 1;
+                    bool fits = false;
+                    switch (name.kind) {
+                        case UnitKind::Row:
+                            fits = r == k;
+                            break;
+                        case UnitKind::Column:
+                            fits = c == k;
+                            break;
+                        case UnitKind::Block:
+                            // Blocks count left to right: N / width of them in a band.
+                            fits = (r - 1) / layout.nBlockHeight * (n / layout.nBlockWidth) +
+                                       (c - 1) / layout.nBlockWidth + 1 ==
+                                   k;
+                            break;
+                        case UnitKind::Diagonal:
+                            fits = k == 1 ? r == c : r + c == n + 1;
+                            break;
+                        case UnitKind::Line:
+                            fits = c == (k + 1) / 2 && upper == (k % 2 == 0);
+                            break;
+                        case UnitKind::Area: {
+                            const int s = layout.nBlockWidth;
+                            const int block = (k - 1) % n;
+                            const int i = pair - 1 - block / s * s;  // within the block
+                            const int j = c - 1 - block % s * s;
+                            const bool inBlock = i >= 0 && i < s && j >= 0 && j < s;
+                            const bool upperArea = j > i || (j == i && upper);
+                            fits = inBlock && upperArea == (k > n);
+                            break;
+                        }
+                    }
+                    EXPECT_TRUE(fits) << PuzzleTypeName(type) << " " << code << " unit " << u
+                                      << " (" << r << "," << c << ")";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tessaly

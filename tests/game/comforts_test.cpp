@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/difficulty.h"
@@ -79,6 +81,17 @@ protected:
             }
         }
         return givens;
+    }
+    // The first open cell of a square board with a given in its row, and that given (whose
+    // number is not the open cell's solution, as they share the row).
+    std::pair<Spot, Spot> OpenSpotAndAGivenInItsRow() {
+        for (const Spot& open : OpenSpots()) {
+            for (const Spot& given : GivenSpots()) {
+                if (given.row == open.row) return {open, given};
+            }
+        }
+        ADD_FAILURE() << "no row with a given and an open cell";
+        return {};
     }
     bool Given(const Spot& s) const {
         return Tridoku() ? Solution(s.row, s.column, s.location).bIsStartingNumber
@@ -456,19 +469,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ComfortsTest, RepeatedNumbersShowInTheErrorColourOnBothCells) {
     StartPuzzle(PuzzleType::Sudoku, 9, 4);
-    // An open cell and a given in its row.
-    Spot open, given;
-    bool found = false;
-    for (const Spot& o : OpenSpots()) {
-        for (const Spot& g : GivenSpots()) {
-            if (g.row == o.row) {
-                open = o, given = g, found = true;
-                break;
-            }
-        }
-        if (found) break;
-    }
-    ASSERT_TRUE(found);
+    const auto [open, given] = OpenSpotAndAGivenInItsRow();
     const int number = SolutionOf(given);
     const CellColors& colors = session.colors;
 
@@ -495,6 +496,26 @@ TEST_F(ComfortsTest, RepeatedNumbersShowInTheErrorColourOnBothCells) {
     EXPECT_FALSE(Repeated(given));
     EXPECT_EQ(Cell(given.row, given.column).ShownColor(),
               Cell(given.row, given.column).PaintedColor());
+}
+
+TEST_F(ComfortsTest, SolvingTheSelectedCellRefreshesTheMarksAtOnce) {
+    StartPuzzle(PuzzleType::Sudoku, 9, 4);
+    const auto [open, given] = OpenSpotAndAGivenInItsRow();
+    PenAt(open, SolutionOf(given));
+    ASSERT_TRUE(Repeated(open));
+    ASSERT_TRUE(Repeated(given));
+
+    Key(Qt::Key_F4);  // Solve Selected Cell, on the cursor cell
+    ASSERT_EQ(Shown(open), SolutionOf(open));
+    EXPECT_FALSE(Repeated(open));
+    EXPECT_FALSE(Repeated(given));
+    // The cursor cell now shows its solution: the cells showing that number are ringed.
+    int ringed = 0;
+    for (const Spot& s : GivenSpots()) {
+        EXPECT_EQ(Matching(s), SolutionOf(s) == SolutionOf(open)) << s.row << "," << s.column;
+        ringed += Matching(s) ? 1 : 0;
+    }
+    EXPECT_GT(ringed, 0);
 }
 
 TEST_F(ComfortsTest, MatchingNumbersFollowTheCursor) {
@@ -576,6 +597,36 @@ TEST_F(ComfortsTest, TheClockPausesWhileThePlayerIsAway) {
     EXPECT_TRUE(session.play.bClockRunning);
 }
 
+TEST_F(ComfortsTest, AHiddenClockStillKeepsTheTimeAndShowsItAtTheEnd) {
+    Switch(settings::kShowClock, false);
+    StartPuzzle(PuzzleType::Sudoku, 4, 5);
+    window->timClock->stop();  // the test ticks the clock itself
+    EXPECT_TRUE(window->lblTime->isHidden());
+    EXPECT_TRUE(window->lblTimeTaken->isHidden());
+    window->timClock_Timer();
+    window->timClock_Timer();
+    EXPECT_DOUBLE_EQ(session.play.dElapsedTime * kSecondsPerDay, 2);
+    Type('p');  // paused and resumed, still hidden
+    EXPECT_TRUE(window->lblTime->isHidden());
+    Type('p');
+    EXPECT_TRUE(window->lblTime->isHidden());
+
+    const auto seen = test::AnswerCompletion();
+    for (const Spot& s : OpenSpots())
+        PenAt(s, SolutionOf(s));
+    ASSERT_EQ(session.play.sResumeMode, ScreenMode::Solved);
+    EXPECT_TRUE(seen->shown);
+    EXPECT_TRUE(seen->text.endsWith("00:00:02")) << seen->text.toStdString();
+    EXPECT_FALSE(window->lblTime->isHidden());
+    EXPECT_FALSE(window->lblTimeTaken->isHidden());
+    EXPECT_EQ(window->lblTime->text(), "00:00:02");
+
+    // Turned on again, the next game shows its clock.
+    Switch(settings::kShowClock, true);
+    StartPuzzle(PuzzleType::Sudoku, 4, 6);
+    EXPECT_FALSE(window->lblTime->isHidden());
+}
+
 TEST_F(ComfortsTest, TheFirstStatusPanelNamesThePuzzleAndTheCellsLeft) {
     EXPECT_EQ(window->sbStatusPanel1->text(), "");
     StartPuzzle(PuzzleType::SudokuX, 124, 8);
@@ -590,6 +641,18 @@ TEST_F(ComfortsTest, TheFirstStatusPanelNamesThePuzzleAndTheCellsLeft) {
 
     StartManualEntry(PuzzleType::Tridoku, 9);
     EXPECT_EQ(window->sbStatusPanel1->text(), "Tridoku 9x9");
+
+    // Counted down to the last cell: two cells, then one cell.
+    StartPuzzle(PuzzleType::Sudoku, 4, 3);
+    const std::vector<Spot> open = OpenSpots();
+    ASSERT_GE(open.size(), 3u);
+    for (std::size_t i = 0; i + 2 < open.size(); ++i)
+        PenAt(open[i], SolutionOf(open[i]));
+    EXPECT_TRUE(window->sbStatusPanel1->text().endsWith(QStringLiteral(" \u00b7 2 cells left")))
+        << window->sbStatusPanel1->text().toStdString();
+    PenAt(open[open.size() - 2], SolutionOf(open[open.size() - 2]));
+    EXPECT_TRUE(window->sbStatusPanel1->text().endsWith(QStringLiteral(" \u00b7 1 cell left")))
+        << window->sbStatusPanel1->text().toStdString();
 }
 
 TEST_F(ComfortsTest, Screenshot) {
@@ -611,6 +674,11 @@ TEST_F(ComfortsTest, Screenshot) {
     PenAt(open[0], SolutionOf(open[0]));
     PenAt(open[5], SolutionOf(open[5]));
     const Spot given = GivenSpots()[2];
+    // The given's number among the notes of two cells, where it stands out.
+    for (const Spot& noted : {open[20], open[30]}) {
+        PencilAt(noted, SolutionOf(given));
+        PencilAt(noted, SolutionOf(given) % 9 + 1);
+    }
     Select(given);
     QTest::qWait(100);
     EXPECT_TRUE(window->grab().save(QString::fromLocal8Bit(folder) + "/matching-numbers.png"));

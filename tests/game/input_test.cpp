@@ -1,10 +1,17 @@
 // Keyboard and mouse on the main window: number and letter keys, the cursor keys and the
 // Tridoku walk, Delete, Space, P, the number buttons, the tools, and pausing for other windows.
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "game/core/twips.h"
 #include "tests/game/test_support.h"
@@ -68,6 +75,85 @@ TEST_F(InputTest, LettersGiveTenToFifteenInEitherCase) {
     Type('B');
     EXPECT_EQ(window->CurrentNumber(), 1);
     EXPECT_EQ(Current().CellValue(), 0);
+}
+
+TEST_F(InputTest, ShiftWithANumberKeyNotesItWhateverTheTool) {
+    StartPuzzle(PuzzleType::Sudoku, 124);
+    CursorToOpenCell();
+    ASSERT_TRUE(window->m_Pen);
+    // What keyboards send for Shift with a number key: the key's shifted symbol with the key's
+    // own code (X and Wayland number the top row's 1 to 9 as 10 to 18), or on layouts whose top
+    // row is shifted digits, the digit; Shift with a letter sends the capital.
+    const struct {
+        Qt::Key key;
+        quint32 code;
+        const char* text;
+        int number;
+    } keys[] = {
+        {Qt::Key_Exclam, 10, "!", 1},        // Shift+1 on a US layout
+        {Qt::Key_At, 11, "@", 2},            // Shift+2 on a US layout
+        {Qt::Key_section, 12, "\u00a7", 3},  // Shift+3 on a German layout
+        {Qt::Key_4, 13, "4", 4},             // Shift+4 on a French layout
+        {Qt::Key_ParenLeft, 18, "(", 9},     // Shift+9 on a US layout
+        {Qt::Key_A, 38, "A", 10},
+        {Qt::Key_C, 54, "C", 12},
+    };
+    for (const auto& k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::ShiftModifier, k.code, 0, 0,
+                        QString::fromUtf8(k.text));
+        QApplication::sendEvent(window.get(), &press);
+        EXPECT_EQ(window->CurrentNumber(), k.number) << k.text;
+        EXPECT_TRUE(Current().NoteVisible(k.number)) << k.text;
+    }
+    EXPECT_TRUE(window->m_Pen);
+    EXPECT_EQ(Current().CellValue(), 0);
+
+    // Shift with D (13 on a 12x12 board) or with 0 (key 19) notes nothing.
+    for (const auto& [key, code, text] :
+         {std::tuple{Qt::Key_D, 40u, "D"}, std::tuple{Qt::Key_ParenRight, 19u, ")"}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier, code, 0, 0,
+                        QString::fromLatin1(text));
+        QApplication::sendEvent(window.get(), &press);
+        EXPECT_EQ(window->CurrentNumber(), 12) << text;
+    }
+    // With the pencil chosen, Shift notes all the same; without Shift the pen places as ever.
+    Key(Qt::Key_Space);
+    QKeyEvent five(QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, 14, 0, 0, "%");
+    QApplication::sendEvent(window.get(), &five);
+    EXPECT_TRUE(Current().NoteVisible(5));
+    Key(Qt::Key_Space);
+    Type('7');
+    EXPECT_EQ(Current().CellValue(), 7);
+}
+
+TEST_F(InputTest, F11FillsTheScreenCtrlNChoosesANewPuzzleCtrlQAsksToExit) {
+    StartPuzzle(PuzzleType::Sudoku, 4);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // Full screen: the board scales to the screen as in a maximised window, and comes back.
+    const QSize normal = window->size();
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window->isFullScreen(); }, 2000));
+    EXPECT_TRUE(window->mnuFullScreen->isChecked());
+    const QSize screen = window->screen()->geometry().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == screen; }, 2000));
+    EXPECT_GT(window->ZoomFactor(), 1.0);
+    EXPECT_DOUBLE_EQ(Cell(1, 1).Zoom(), window->ZoomFactor());
+    EXPECT_TRUE(window->rect().contains(window->shpBackground->geometry()));
+    QTest::keyClick(window.get(), Qt::Key_F11);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isFullScreen(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == normal; }, 2000));
+    EXPECT_FALSE(window->mnuFullScreen->isChecked());
+    EXPECT_DOUBLE_EQ(window->ZoomFactor(), 1.0);
+
+    QSignalSpy newPuzzle(window->mnuNew, &QAction::triggered);
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(newPuzzle.count(), 1);
+    auto no = test::AnswerNextMessageBox(QMessageBox::No);
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(no->shown);
+    EXPECT_EQ(no->text, "Are you sure you want to exit?");
 }
 
 TEST_F(InputTest, ArrowKeysStopAtTheEdgesOfTheBoard) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,8 +137,8 @@ TEST_F(OpenSaveTest, ASavedGameWithItsProgressOpensWhereItWasLeft) {
                           EXPECT_EQ(dialog.defaultSuffix(), "sud");
                           EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
                           EXPECT_EQ(dialog.nameFilters(),
-                                    QStringList({"Tessaly files (*.tsy)", "All files (*)"}));
-                          EXPECT_EQ(dialog.selectedNameFilter(), "Tessaly files (*.tsy)");
+                                    QStringList({"Tessaly files (*.tsy *.sud)", "All files (*)"}));
+                          EXPECT_EQ(dialog.selectedNameFilter(), "Tessaly files (*.tsy *.sud)");
                           const auto* edit =
                               dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                           EXPECT_EQ(edit->text(), offered);
@@ -211,6 +212,83 @@ TEST_F(OpenSaveTest, ASavedGameWithItsProgressOpensWhereItWasLeft) {
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(notes(n), n == 3 || n == 7) << n;
     EXPECT_EQ(Cell(notesRow, notesColumn).CellValue(), 0);
+}
+
+TEST_F(OpenSaveTest, AGameSavedFinishedOpensFinishedWithItsTime) {
+    StartPuzzle(PuzzleType::Sudoku, 4, 2);
+    auto solve = test::AnswerNextMessageBox(QMessageBox::Yes);
+    Choose(window->mnuSolvePuzzle);
+    ASSERT_TRUE(solve->shown);
+    ASSERT_EQ(session.play.sResumeMode, ScreenMode::Solved);
+    session.play.dElapsedTime = (9 * 60 + 22) / 86400.0;
+    {
+        DialogScript script({TypePath(Path("solved.tsy")), Press(QMessageBox::Yes)});
+        Choose(window->mnuSave);
+    }
+
+    StartPuzzle(PuzzleType::Sudoku, 6, 3);  // another game meanwhile
+    {
+        // The rating and the status question, and nothing after them: no completion message,
+        // no name for the hall of fame.
+        DialogScript script(
+            {TypePath(Path("solved.tsy")), Press(QMessageBox::Ok), Press(QMessageBox::Yes)});
+        Choose(window->mnuOpen);
+        QTest::qWait(50);
+        EXPECT_EQ(script.Texts().size(), 3) << script.Texts().join('|').toStdString();
+    }
+    EXPECT_EQ(session.game.layout.nLayoutCode, 4);
+    EXPECT_TRUE(IsBoardSolved(window->board));
+    EXPECT_EQ(session.play.sResumeMode, ScreenMode::Solved);
+    EXPECT_FALSE(session.play.bClockRunning);
+    EXPECT_TRUE(window->lblTime->isVisible());
+    EXPECT_EQ(window->lblTime->text(), "00:09:22");
+
+    // A number deleted and typed again finishes nothing a second time, and the clock stands.
+    const auto [row, column] = OpenCell();
+    const int16_t number = Solution(row, column).nNumber;
+    {
+        DialogScript script({});
+        ClickCell(row, column);
+        Key(Qt::Key_Delete);
+        Type(static_cast<char>('0' + number));
+        QTest::qWait(1100);
+        EXPECT_TRUE(script.Texts().isEmpty()) << script.Texts().join('|').toStdString();
+    }
+    EXPECT_EQ(Cell(row, column).CellValue(), number);
+    EXPECT_EQ(window->lblTime->text(), "00:09:22");
+}
+
+TEST_F(OpenSaveTest, TheOpenDialogListsGamesSavedWithEitherExtension) {
+    for (const char* name : {"kept.tsy", "typed.sud", "notes.txt"})
+        WriteText(Path(name), "<SudokuPuzzle/>");
+    QStringList listed;
+    {
+        DialogScript script({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(folder.path());
+            auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_NE(list, nullptr);
+            // The dialog reads the folder in the background; the names it shows come in a while.
+            const auto shown = [list] {
+                QStringList names;
+                const QModelIndex root = list->rootIndex();
+                for (int row = 0; row < list->model()->rowCount(root); ++row) {
+                    const QModelIndex item = list->model()->index(row, 0, root);
+                    if (list->model()->flags(item) & Qt::ItemIsEnabled)
+                        names << item.data().toString();
+                }
+                names.sort();
+                return names;
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shown().contains("kept.tsy"); }, 5000));
+            QTest::qWait(200);
+            listed = shown();
+            dialog->reject();
+        }});
+        Choose(window->mnuOpen);
+    }
+    EXPECT_EQ(listed, QStringList({"kept.tsy", "typed.sud"}));
 }
 
 TEST_F(OpenSaveTest, CancellingEitherDialogChangesNothing) {

@@ -19,8 +19,8 @@
 namespace tessaly {
 namespace {
 
-const std::vector<const char*> kPlayKeys = {"TidyNotes", "RepeatedNumbers", "MatchingNumbers",
-                                            "PauseWhenAway"};
+const std::vector<const char*> kPlayKeys = {"TidyNotes",     "RepeatedNumbers", "MatchingNumbers",
+                                            "PauseWhenAway", "NotesInGrid",     "ShowClock"};
 
 class PlayTabTest : public ::testing::Test {
 protected:
@@ -32,8 +32,8 @@ protected:
         window->tabSettings->setCurrentIndex(Settings_frm::kPlayTab);
     }
     std::vector<QCheckBox*> Boxes() const {
-        return {window->chkTidyNotes, window->chkRepeatedNumbers, window->chkMatchingNumbers,
-                window->chkPauseWhenAway};
+        return {window->chkTidyNotes,     window->chkRepeatedNumbers, window->chkMatchingNumbers,
+                window->chkPauseWhenAway, window->chkNotesInGrid,     window->chkShowClock};
     }
 
     CellColors colors;
@@ -45,16 +45,19 @@ TEST_F(PlayTabTest, SwitchesShowTheStoreApplyWritesThemAndResetTurnsThemOn) {
     Open();
     EXPECT_EQ(window->tabSettings->tabText(Settings_frm::kPlayTab), "Play");
     EXPECT_TRUE(window->fraTab[Settings_frm::kPlayTab]->isVisible());
-    const std::vector<bool> shown = {true, true, false, true};
+    EXPECT_EQ(window->chkNotesInGrid->text(), "Notes in a grid");
+    EXPECT_EQ(window->chkShowClock->text(), "Show the clock");
+    const std::vector<bool> shown = {true, true, false, true, true, true};
     for (std::size_t i = 0; i < shown.size(); ++i)
         EXPECT_EQ(Boxes()[i]->isChecked(), shown[i]) << kPlayKeys[i];
 
     QTest::mouseClick(window->chkTidyNotes, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(window->chkPauseWhenAway, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(window->chkShowClock, Qt::LeftButton, {}, QPoint(5, 5));
     auto applied = test::AnswerNextMessageBox(QMessageBox::Ok);
     QTest::mouseClick(window->imgOk, Qt::LeftButton);
     EXPECT_TRUE(applied->shown);
-    const std::vector<QString> stored = {"0", "1", "0", "0"};
+    const std::vector<QString> stored = {"0", "1", "0", "0", "1", "0"};
     for (std::size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(LoadSetting(settings::kSettings, kPlayKeys[i], "missing"), stored[i])
             << kPlayKeys[i];

@@ -1,6 +1,8 @@
 // Whole games through the window: a board of every type and layout played to the end with
 // keys and the mouse; the clock; the help commands and their time penalties; leaving.
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "engine/storage/elapsed_time.h"
 #include "game/board/board_operations.h"
 #include "game/core/settings_store.h"
+#include "tests/game/modal_support.h"
 #include "tests/game/test_support.h"
 
 namespace tessaly {
@@ -345,6 +348,24 @@ TEST_F(ClockAndHelpTest, NoToTheExitQuestionLeavesTheGameAsItWas) {
     window->mnuExit->trigger();
     ASSERT_TRUE(yes->shown);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ClockAndHelpTest, TheClockWaitsWhileTheExitQuestionIsOpen) {
+    StartPuzzle(PuzzleType::Sudoku, 4);
+    session.play.dElapsedTime = 10 / kSecondsPerDay;
+    double whileAsked = -1;
+    const auto answered = test::OnNextModal<QMessageBox>([&](QMessageBox& box) {
+        QTest::qWait(1300);  // longer than a tick
+        whileAsked = Seconds();
+        box.button(QMessageBox::No)->click();
+    });
+    window->mnuExit->trigger();
+    ASSERT_TRUE(*answered);
+    EXPECT_DOUBLE_EQ(whileAsked, 10);
+    // After No the clock goes on from where it stood.
+    EXPECT_TRUE(session.play.bClockRunning);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Seconds() > 10; }, 2000));
+    EXPECT_DOUBLE_EQ(Seconds(), 11);
 }
 
 TEST_F(ClockAndHelpTest, TheCloseButtonClosesWithoutAQuestion) {

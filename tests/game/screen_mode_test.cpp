@@ -42,7 +42,7 @@ TEST_F(ScreenModeTest, TheWindowHasItsCaptionMenusShortcutsAndNumberButtons) {
         {window->mnuSave, "&Save this game...", {}},
         {window->mnuPrint, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {window->mnuPrintBook, "Print &Puzzle Book...", {}},
-        {window->mnuExit, "&Exit", {}},
+        {window->mnuExit, "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {window->mnuPuzzle->menuAction(), "&Puzzle", {}},
         {window->mnuRestart, "&Restart", QKeySequence(Qt::Key_F2)},
         {window->mnuShowErrors, "Show &Errors", {}},
@@ -64,6 +64,11 @@ TEST_F(ScreenModeTest, TheWindowHasItsCaptionMenusShortcutsAndNumberButtons) {
     }
     EXPECT_FALSE(window->mnuShowCellNotes->isVisible());
     EXPECT_EQ(window->mnuFile->actions().size(), 8);  // two of them separators
+    // Keys players expect beside the given ones.
+    EXPECT_EQ(window->mnuNew->shortcuts(),
+              QList<QKeySequence>({QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_N)}));
+    EXPECT_EQ(window->mnuFullScreen->text(), "&Full Screen");
+    EXPECT_EQ(window->mnuFullScreen->shortcut(), QKeySequence(Qt::Key_F11));
 
     for (int i = 1; i <= kMaxNumber; ++i) {
         const QString symbol = i <= 9 ? QString::number(i) : QString(QChar('A' + i - 10));

@@ -38,6 +38,20 @@ TEST_F(SettingsStoreTest, MissingKeyGivesTheReadersDefaultAndStoredTextComesBack
     EXPECT_EQ(LoadSetting("NewTridokuPuzzle", "GridSize", "9"), "9");
 }
 
+TEST_F(SettingsStoreTest, TheFileIsTheOneTheReadmeAndTheManualPageName) {
+    StoreSetting("Settings", "ColorError", "128");
+    // Under the user's configuration folder, as the INI format names it.
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    EXPECT_TRUE(QFileInfo(config + "/Tessaly/Tessaly.ini").isFile());
+    for (const char* document : {"README.md", "data/man/tessaly.6"}) {
+        QFile file(QStringLiteral(TESSALY_SOURCE_DIR "/") + document);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << document;
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.contains("~/.config/Tessaly/Tessaly.ini")) << document;
+        EXPECT_FALSE(text.contains("Tessaly.conf")) << document;
+    }
+}
+
 TEST_F(SettingsStoreTest, EveryReadSeesTheFileAsItIsNow) {
     StoreSetting("Settings", "ShadeCurrentRanges", "1");
     EXPECT_TRUE(LoadSwitch(settings::kSettings, settings::kShadeCurrentRanges));

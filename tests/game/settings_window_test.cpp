@@ -59,6 +59,7 @@ const std::vector<const char*> kWindowKeys = {"TimePenalties",
                                               "TimePenaltyHighlightNextCell",
                                               "TimePenaltySolveOneCell",
                                               "TimePenaltySolvePuzzle",
+                                              "TimePenaltyExplainStep",
                                               "ShadeCurrentRanges",
                                               "ColorBackground",
                                               "ColorCellHint",
@@ -69,6 +70,7 @@ const std::vector<const char*> kWindowKeys = {"TimePenalties",
                                               "ColorHighError",
                                               "ColorHighSudokuX",
                                               "ColorCellHighlight",
+                                              "Theme",
                                               "CheckForUpdate"};
 
 // Replaces a box's text the way a player does: select all, type.
@@ -128,7 +130,7 @@ protected:
 
     std::vector<QLineEdit*> Boxes() const {
         return {window->txtHighlightErrors, window->txtShowCellNotes, window->txtHighlightNextCell,
-                window->txtSolveOneCell, window->txtSolvePuzzle};
+                window->txtSolveOneCell,    window->txtSolvePuzzle,   window->txtExplainStep};
     }
     std::vector<QString> BoxTexts() const {
         std::vector<QString> texts;
@@ -148,16 +150,22 @@ protected:
     std::unique_ptr<Settings_frm> window;
 };
 
-const std::vector<QString> kDefaultPenalties = {"100", "500", "50", "200", "4000"};
-const std::vector<int32_t> kDefaultColors = {16777215, 65280, 255,     9474192, 12632256,
+// With no key stored, the game adds 100 seconds for Show Errors, 25 for Explain a Step and 500
+// for every other help, and shades the current ranges light yellow (0xC0FFFF).
+const std::vector<QString> kPenaltiesInForce = {"100", "500", "500", "500", "500", "25"};
+const std::vector<int32_t> kColorsInForce = {16777215, 65280, 255,     9474192, 12648447,
                                              49152,    192,   8421504, 33023};
+// "Reset to Default" puts back the window's own values, light grey (0xC0C0C0) for the shading.
+const std::vector<QString> kResetPenalties = {"100", "500", "50", "200", "4000", "25"};
+const std::vector<int32_t> kResetColors = {16777215, 65280, 255,     9474192, 12632256,
+                                           49152,    192,   8421504, 33023};
 
-TEST_F(SettingsWindowTest, FreshStoreShowsTheWindowsDefaultsOnTheFirstTab) {
-    EXPECT_EQ(BoxTexts(), kDefaultPenalties);
+TEST_F(SettingsWindowTest, FreshStoreShowsTheValuesInForceOnTheFirstTab) {
+    EXPECT_EQ(BoxTexts(), kPenaltiesInForce);
     EXPECT_TRUE(window->chkTimePenalties->isChecked());
     EXPECT_TRUE(window->chkShowHighlight->isChecked());
     EXPECT_EQ(window->cboCheckforUpdates->currentText(), "Weekly");
-    EXPECT_EQ(SwatchColors(), kDefaultColors);
+    EXPECT_EQ(SwatchColors(), kColorsInForce);
     for (QLineEdit* box : Boxes()) {
         EXPECT_TRUE(box->isEnabled());
         EXPECT_TRUE(box->alignment() & Qt::AlignRight);
@@ -168,11 +176,21 @@ TEST_F(SettingsWindowTest, FreshStoreShowsTheWindowsDefaultsOnTheFirstTab) {
     // Opening reads the store and writes nothing.
     for (const char* key : kWindowKeys)
         EXPECT_EQ(Stored(key), kMissing) << key;
+
+    // Applied untouched, the window changes nothing that is in force.
+    EXPECT_EQ(Apply()->text, kApplied);
+    EXPECT_EQ(Stored("TimePenaltyHighlightNextCell"), "500");
+    EXPECT_EQ(Stored("TimePenaltySolveOneCell"), "500");
+    EXPECT_EQ(Stored("TimePenaltySolvePuzzle"), "500");
+    EXPECT_EQ(Stored("ColorHighBackground"), "12648447");
+    EXPECT_EQ(colors.nColorHighBackground, 12648447);
 }
 
 TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
     EXPECT_EQ(window->windowTitle(), "Settings");
-    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880)));
+    // One row taller than designed (4880 twips): the penalty row of Explain a Step, and on the
+    // Colours tab the Theme choice, which is a little lower.
+    EXPECT_EQ(window->size(), QSize(Twips(5040), Twips(4880 + 480)));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
@@ -189,7 +207,7 @@ TEST_F(SettingsWindowTest, WindowCaptionsSizeAndBorder) {
         rows.push_back(label->text());
     EXPECT_EQ(rows,
               (std::vector<QString>{"Highlight Errors", "Show Cell Notes", "Highlight Next Cell",
-                                    "Solve One Cell", "Solve Puzzle"}));
+                                    "Solve One Cell", "Solve Puzzle", "Explain a Step"}));
     for (QLabel* label : window->lblSeconds)
         EXPECT_EQ(label->text(), "Seconds");
     EXPECT_EQ(window->chkShowHighlight->text(), "Highlight Current Row/Column/Block");
@@ -241,7 +259,7 @@ TEST_F(SettingsWindowTest, StoredValuesShowAsTheirNumbers) {
     Store("ColorHighError", "not a colour");
     Store("CheckForUpdate", "3");
     Open();
-    EXPECT_EQ(BoxTexts(), (std::vector<QString>{"100", "12", "-2.5", "0", "7"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<QString>{"100", "12", "-2.5", "0", "7", "25"}));
     EXPECT_FALSE(window->chkTimePenalties->isChecked());
     EXPECT_TRUE(window->chkShowHighlight->isChecked());
     EXPECT_EQ(window->colError->Color(), 4210752);
@@ -315,10 +333,11 @@ TEST_F(SettingsWindowTest, ApplyWritesEveryKeyAndReadsTheColoursAgain) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Accepted);
 
+    // The shaded background chosen above, 0x123456, is 1193046.
     const std::vector<QString> expected = {
-        "0",     "30",       "0",       "50",    "200",     "-12.75",
-        "0",     "16777215", "65280",   "255",   "9474192", QString::number(0x123456),
-        "49152", "192",      "8421504", "33023", "0"};
+        "0",     "30",       "0",       "500",   "500",     "-12.75",
+        "25",    "0",        "16777215", "65280", "255",    "9474192",
+        QString::number(0x123456), "49152", "192", "8421504", "33023", "0", "0"};
     std::vector<QString> stored;
     for (const char* key : kWindowKeys)
         stored.push_back(Stored(key));
@@ -344,14 +363,14 @@ TEST_F(SettingsWindowTest, ResetOnOneTabLeavesTheOthersAndCancelDiscardsIt) {
 
     QTest::mouseClick(window->imgReset, Qt::LeftButton);
     EXPECT_TRUE(window->chkShowHighlight->isChecked());
-    EXPECT_EQ(SwatchColors(), kDefaultColors);
+    EXPECT_EQ(SwatchColors(), kResetColors);
     EXPECT_EQ(window->txtHighlightErrors->text(), "7");
     EXPECT_FALSE(window->chkTimePenalties->isChecked());
     EXPECT_EQ(window->cboCheckforUpdates->currentText(), "Never");
 
     ClickTab(window->tabSettings, "Time Penalties");
     QTest::mouseClick(window->imgReset, Qt::LeftButton);
-    EXPECT_EQ(BoxTexts(), kDefaultPenalties);
+    EXPECT_EQ(BoxTexts(), kResetPenalties);
     EXPECT_TRUE(window->chkTimePenalties->isChecked());
     EXPECT_TRUE(window->txtSolvePuzzle->isEnabled());  // checking the box enables the rows
     EXPECT_EQ(window->cboCheckforUpdates->currentText(), "Never");

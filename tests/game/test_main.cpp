@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "game/board/board_accessibility.h"
+
 int main(int argc, char** argv) {
     // The settings store finds its folder on first use, so the folder is set before anything.
     QTemporaryDir configFolder;
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     setenv("TESSALY_UPDATE_URL", "http://127.0.0.1:1/CurrentVersion.txt", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
+    tessaly::InstallAccessibleInterfaces();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

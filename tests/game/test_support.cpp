@@ -16,10 +16,11 @@
 #include <QTimer>
 
 #include "engine/generator/generator.h"
-#include "game/core/color_settings.h"
 #include "game/board/puzzle_into_play.h"
-#include "game/ui/start_options.h"
+#include "game/core/color_settings.h"
+#include "game/core/settings_store.h"
 #include "game/ui/hall_of_fame_frm.h"
+#include "game/ui/start_options.h"
 #include "game/widgets/controls.h"
 
 namespace tessaly::test {
@@ -81,6 +82,9 @@ std::string BoardKindName(const ::testing::TestParamInfo<BoardKind>& info) {
 
 void WindowTest::SetUp() {
     ClearSettings();
+    // Boards open at their given size, as for a player who chose Normal Size, so that places can
+    // be checked in twips; a test of the zoom chooses otherwise.
+    StoreSetting(settings::kSettings, settings::kZoom.name, QStringLiteral("1"));
     ReadColorSettings(session.colors);
     window = std::make_unique<Main_frm>(session);
     window->ShowForFirstTime();

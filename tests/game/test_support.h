@@ -39,7 +39,8 @@ inline void PrintTo(const BoardKind& kind, std::ostream* out) {
     *out << kind.name;
 }
 
-// A main window created as the program creates it, on a game of its own, with an empty store.
+// A main window created as the program creates it, on a game of its own, with an empty store but
+// for the zoom factor 1.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -56,17 +56,35 @@ TEST(ZoomFrameTest, SizesFactorsAndSteps) {
     EXPECT_DOUBLE_EQ(NextZoomStep(kMaxZoom), kMaxZoom);
 }
 
+TEST(ZoomFrameTest, WithNoFactorChosenANewBoardFillsAboutTwoThirdsOfTheHeight) {
+    const ZoomFrame frame{QSize(500, 490), 40};  // content 500 x 450
+    const QSize frameExtra(10, 30);
+    // The framed window is 450 z (rounded) + 40 + 30 high: 858 at 1.75, 970 at 2.0.
+    // Two thirds of 1287 is 858 exactly.
+    EXPECT_DOUBLE_EQ(UnchosenZoom(frame, QSize(2560, 1287), frameExtra), 1.75);
+    EXPECT_DOUBLE_EQ(UnchosenZoom(frame, QSize(2560, 1286), frameExtra), 1.5);
+    EXPECT_DOUBLE_EQ(UnchosenZoom(frame, QSize(2560, 1455), frameExtra), 2.0);
+    // A screen on which even factor 1 takes more than two thirds keeps the given size.
+    EXPECT_DOUBLE_EQ(UnchosenZoom(frame, QSize(1366, 700), frameExtra), 1.0);
+    EXPECT_DOUBLE_EQ(ZoomForNewBoard(frame, QSize(2560, 1287), frameExtra, std::nullopt), 1.75);
+    // A factor the player chose wins, also a smaller one.
+    EXPECT_DOUBLE_EQ(ZoomForNewBoard(frame, QSize(2560, 1287), frameExtra, 1.0), 1.0);
+    // Where the window does not fit at 1, the largest factor that fits.
+    EXPECT_LT(ZoomForNewBoard(frame, QSize(400, 400), frameExtra, std::nullopt), 1.0);
+}
+
 TEST(ZoomSettingTest, TheStoredFactorReadsSafely) {
     test::ClearSettings();
-    EXPECT_DOUBLE_EQ(LoadChosenZoom(), 1.0);
+    EXPECT_EQ(LoadChosenZoom(), std::nullopt);
     const struct {
         const char* text;
-        double zoom;
-    } cases[] = {{"1.5", 1.5}, {"0.75 ", 0.75},   {"abc", 1.0},     {"-2", 1.0},
-                 {"0", 1.0},   {"0.1", kMinZoom}, {"90", kMaxZoom}, {"1e999", 1.0}};
+        std::optional<double> zoom;
+    } cases[] = {{"1.5", 1.5},         {"0.75 ", 0.75},     {"abc", std::nullopt},
+                 {"-2", std::nullopt}, {"0", std::nullopt}, {"0.1", kMinZoom},
+                 {"90", kMaxZoom},     {"1e999", 1.0}};
     for (const auto& c : cases) {
         StoreSetting("Settings", "Zoom", c.text);
-        EXPECT_DOUBLE_EQ(LoadChosenZoom(), c.zoom) << c.text;
+        EXPECT_EQ(LoadChosenZoom(), c.zoom) << c.text;
     }
     StoreChosenZoom(1.25);
     EXPECT_EQ(LoadSetting("Settings", "Zoom", ""), "1.25");
@@ -212,7 +230,7 @@ TEST_F(ZoomTest, APlayersResizeIsRememberedForTheNextBoard) {
     window->resize(WindowSizeForZoom(frame, 1.3));
     EXPECT_NEAR(window->ZoomFactor(), 1.3, 0.005);
     window.reset();  // the window goes before the store's delay is over
-    EXPECT_NEAR(LoadChosenZoom(), 1.3, 0.005);
+    EXPECT_NEAR(LoadChosenZoom().value_or(0), 1.3, 0.005);
 }
 
 TEST_F(ZoomTest, AClickAtATrianglesCentreSelectsItAtFactorOneAndAHalf) {

@@ -27,6 +27,16 @@ struct CellRef {
 
 inline constexpr int16_t kEmptySlot = -1;
 
+// The numbers of a board, 0 for an empty cell, without the given flags.
+[[nodiscard]] inline Grid1<int16_t> BoardNumbers(const Grid1<BoardCell>& board) {
+    Grid1<int16_t> numbers(board.Rows(), board.Columns());
+    for (int r = 1; r <= board.Rows(); ++r) {
+        for (int c = 1; c <= board.Columns(); ++c)
+            numbers(r, c) = board(r, c).nNumber;
+    }
+    return numbers;
+}
+
 struct Puzzle {
     PuzzleType nPuzzleType = PuzzleType::Sudoku;
     Grid1<BoardCell> Board;      // R rows by N columns

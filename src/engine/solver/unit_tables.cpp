@@ -175,6 +175,19 @@ void BuildUnitTables(UnitTables& t, PuzzleType type, const GridLayout& layout) {
     }
 }
 
+UnitName NameOfUnit(PuzzleType type, int n, int unit) {
+    assert(unit >= 1 && unit <= UnitCount(type, n));
+    if (type == PuzzleType::Tridoku) {
+        if (unit <= 2 * n) return {UnitKind::Row, unit};
+        if (unit <= 4 * n) return {UnitKind::Line, unit - 2 * n};
+        return {UnitKind::Area, unit - 4 * n};
+    }
+    if (unit <= n) return {UnitKind::Row, unit};
+    if (unit <= 2 * n) return {UnitKind::Column, unit - n};
+    if (unit <= 3 * n) return {UnitKind::Block, unit - 2 * n};
+    return {UnitKind::Diagonal, unit - 3 * n};
+}
+
 int16_t FindTridokuArea(const UnitTables& t, int row, int column) {
     for (int u = 4 * t.n + 1; u <= 6 * t.n; ++u) {
         const UnitRecord& unit = t.Units(u);

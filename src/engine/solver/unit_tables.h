@@ -55,6 +55,20 @@ struct UnitTables {
     }
 };
 
+// What a unit is, as a player names it, and its number among the units of its kind (from 1).
+// Square grids: rows 1..N, columns 1..N, blocks 1..N (left to right, then top to bottom), and on
+// Sudoku-X diagonal 1 from the top-left corner and diagonal 2 from the top-right one. Tridoku:
+// rows 1..2N are the rows of Board (odd the upper-right triangles of a pair row, even the
+// lower-left ones), lines 1..2N the column lines (2c - 1 the lower-left and 2c the upper-right
+// triangles of pair column c), areas 1..2N the triangular areas (b + 1 the lower-left and N + b + 1
+// the upper-right area of block b, counted from 0).
+enum class UnitKind { Row, Column, Block, Diagonal, Line, Area };
+struct UnitName {
+    UnitKind kind = UnitKind::Row;
+    int index = 0;
+};
+[[nodiscard]] UnitName NameOfUnit(PuzzleType type, int n, int unit);
+
 // Builds every unit's members and every cell's unit slots; the given flags are left false.
 void BuildUnitTables(UnitTables& tables, PuzzleType type, const GridLayout& layout);
 

@@ -31,6 +31,13 @@ int ShownNumber(const BoardControls& board, PuzzleType type, int r, int c, int l
 
 }  // namespace
 
+void FollowBoardColors(BoardControls& board, const CellColors& before) {
+    for (const auto& [index, cell] : board.ceCell)
+        cell->FollowColors(before);
+    for (const auto& [index, pair] : board.ceTriangle)
+        pair->FollowColors(before);
+}
+
 void ClearHighlights(BoardControls& board) {
     ForEveryCell(
         board,

@@ -28,6 +28,9 @@ void ShowAllNotes(BoardControls& board, const GridLayout& layout);
 // The location counts on Tridoku boards only.
 [[nodiscard]] Notes GetCandidates(const BoardControls& board, PuzzleType type,
                                   const GridLayout& layout, int row, int column, int location);
+// The session's colours changed from `before` to another look: every cell keeps what its colour
+// means in the new colours.
+void FollowBoardColors(BoardControls& board, const CellColors& before);
 // Every cell solved; a board without cells counts as solved.
 [[nodiscard]] bool IsBoardSolved(const BoardControls& board);
 

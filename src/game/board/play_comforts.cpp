@@ -98,13 +98,22 @@ void MarkRepeatedNumbers(BoardControls& board, PuzzleType type, const GridLayout
 void MarkMatchingNumbers(BoardControls& board, int16_t number, int index, int location) {
     for (const auto& [at, cell] : board.ceCell) {
         cell->SetMatching(number != 0 && at != index && cell->CellValue() == number);
+        cell->SetMatchingNote(number);
     }
     for (const auto& [at, pair] : board.ceTriangle) {
         for (const int l : {kUpperRight, kLowerLeft}) {
             const bool self = at == index && l == location;
             pair->SetMatching(l, number != 0 && !self && pair->CellValue(l) == number);
         }
+        pair->SetMatchingNote(number);
     }
+}
+
+void ShowNotesInGrid(BoardControls& board, bool bInGrid) {
+    for (const auto& [at, cell] : board.ceCell)
+        cell->SetNotesInGrid(bInGrid);
+    for (const auto& [at, pair] : board.ceTriangle)
+        pair->SetNotesInGrid(bInGrid);
 }
 
 int CellsLeft(const BoardControls& board) {

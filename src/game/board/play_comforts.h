@@ -1,5 +1,6 @@
 // The board side of the play comforts: notes tidied after a number is placed, numbers that
-// stand twice in one unit, the numbers that match the cursor cell's, and the cells left.
+// stand twice in one unit, the numbers that match the cursor cell's, notes in a grid, and the
+// cells left.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,12 @@ void TidyNotes(BoardControls& board, PuzzleType type, const GridLayout& layout, 
 void MarkRepeatedNumbers(BoardControls& board, PuzzleType type, const GridLayout& layout, bool bOn);
 
 // Every cell that shows the number is marked as matching, except the cell at (index,
-// location), which holds it; a number of 0 marks none.
+// location), which holds it, and the number is marked among every cell's notes; a number of 0
+// marks none.
 void MarkMatchingNumbers(BoardControls& board, int16_t number, int index, int location);
+
+// Every cell shows its notes in a grid, or in the classic rows of labels.
+void ShowNotesInGrid(BoardControls& board, bool bInGrid);
 
 // The cells (for Tridoku the triangles) that show no number.
 [[nodiscard]] int CellsLeft(const BoardControls& board);

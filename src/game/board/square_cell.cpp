@@ -5,20 +5,19 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <string>
 
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
-#include "game/core/settings_store.h"
 #include "game/core/twips.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr int32_t kInkGiven = 0x000000;   // black
-constexpr int32_t kInkPlayer = 0xFF0000;  // blue
+constexpr double kNumberPoints = 20.25;
 
 // Note label n sits in a grid of five columns and three rows: 1-5, 6-A, B-F.
 QRect NoteLabelRect(int n, double zoom) {
@@ -31,7 +30,7 @@ sdCell::sdCell(const GameSession& session, int index, QWidget* parent)
     : QWidget(parent), session_(session), m_nIndex(index) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_nHighlightColor = LoadInt32(settings::kSettings, settings::kColorCellHighlight);
+    m_nHighlightColor = CursorFrameColor(session_.colors);
     SetBackground(session_.colors.nColorBackground);
 }
 
@@ -102,7 +101,7 @@ void sdCell::SetSolution(int16_t nNumber, bool bIsStartingNumber) {
     SetBackground(session_.colors.nColorBackground);
     ClearNoteFlagsAndLabels();
     m_sNumberText = SymbolText(nNumber);
-    m_nNumberInk = bIsStartingNumber ? kInkGiven : kInkPlayer;
+    m_inkKind = bIsStartingNumber ? NumberInkKind::Given : NumberInkKind::Player;
     m_bNumberVisible = bIsStartingNumber;
     m_bHighlightVisible = false;
     update();
@@ -293,29 +292,96 @@ void sdCell::SetMatching(bool bMatching) {
     update();
 }
 
+void sdCell::SetStepMarks(const StepMark& mark) {
+    if (m_StepMark == mark) return;
+    m_StepMark = mark;
+    update();
+}
+
+void sdCell::FollowColors(const CellColors& before) {
+    m_nHighlightColor = CursorFrameColor(session_.colors);
+    SetBackground(SameMeaning(before, session_.colors, m_nBackColor, m_bIsPartOfSudokuX));
+}
+
 int32_t sdCell::ShownColor() const {
     if (!m_bRepeated) return m_nPaintedColor;
     return m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
 }
 
+void sdCell::SetNotesInGrid(bool bInGrid) {
+    if (m_bNotesInGrid == bInGrid) return;
+    m_bNotesInGrid = bInGrid;
+    update();
+}
+
+void sdCell::SetMatchingNote(int16_t nNumber) {
+    if (m_nMatchingNote == nNumber) return;
+    m_nMatchingNote = nNumber;
+    update();
+}
+
+QRectF sdCell::NoteArea() const {
+    // The frame's border is centred on the outline of its square; the cell clips its outer half.
+    const double border = LineWidth(5, m_dZoom) / 2.0;
+    const QRectF inside = QRectF(TwipsRect(0, 0, 615, 615, m_dZoom))
+                              .adjusted(border, border, -border, -border)
+                              .intersected(QRectF(rect()));
+    const double spare = std::max(1.0, m_dZoom);
+    return inside.adjusted(spare, spare, -spare, -spare);
+}
+
+const NoteGrid& sdCell::NoteGridNow() const {
+    if (m_noteGridSize != size() || m_noteGridZoom != m_dZoom ||
+        m_noteGridMaxNumber != m_nMaxNumber) {
+        // Notes stay well below the size of the cell's number, so the two never look alike.
+        m_noteGrid = SquareNoteGrid(m_nMaxNumber, NoteArea(), NoteInkPerPixel(m_nMaxNumber),
+                                    kLargestNoteShare * PointsToPixels(kNumberPoints, m_dZoom));
+        m_noteGridSize = size();
+        m_noteGridZoom = m_dZoom;
+        m_noteGridMaxNumber = m_nMaxNumber;
+    }
+    return m_noteGrid;
+}
+
 void sdCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(ShownColor()));
+    if (m_StepMark.bInUnit) {
+        QColor wash = ToQColor(kStepMarkColor);
+        wash.setAlpha(kStepUnitAlpha);
+        painter.fillRect(rect(), wash);
+    }
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QFont noteFont(QStringLiteral("Arial"));
-    noteFont.setPixelSize(PointsToPixels(8.25, m_dZoom));
-    painter.setFont(noteFont);
-    painter.setPen(Qt::black);
-    for (int n = 1; n <= kMaxNumber; ++n) {
-        if (m_bNoteVisible[n])
-            painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
+    if (m_bNotesInGrid) {
+        PaintNoteGrid(painter, NoteGridNow(), m_bNoteVisible, m_nMatchingNote, session_.colors);
+    } else {
+        QFont noteFont(QStringLiteral("Arial"));
+        noteFont.setPixelSize(PointsToPixels(8.25, m_dZoom));
+        painter.setFont(noteFont);
+        painter.setPen(ToQColor(NoteInk()));
+        for (int n = 1; n <= kMaxNumber; ++n) {
+            if (m_bNoteVisible[n])
+                painter.drawText(NoteLabelRect(n, m_dZoom), Qt::AlignCenter, SymbolText(n));
+        }
+    }
+    if (m_StepMark.crossedNotes != 0) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ToQColor(kStepCrossColor), LineWidth(2, m_dZoom)));
+        for (int n = 1; n <= kMaxNumber; ++n) {
+            if (!m_bNoteVisible[n] || (m_StepMark.crossedNotes & NoteBit(n)) == 0) continue;
+            const QRectF note =
+                QRectF(NoteLabelRect(n, m_dZoom)).adjusted(0, 2 * m_dZoom, 0, -2 * m_dZoom);
+            painter.drawLine(note.bottomLeft(), note.topRight());
+        }
+        painter.restore();
     }
 
     if (m_bNumberVisible && m_bMatching) {
         // A ring inside the cell's edge: the background keeps the colour rule's meaning.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ToQColor(kMatchingRing), 2));
+        painter.setPen(QPen(ToQColor(MatchingRingColor(session_.colors)), 2));
         painter.setBrush(Qt::NoBrush);
         const int inset = Twips(75);
         painter.drawEllipse(rect().adjusted(inset, inset, -inset, -inset));
@@ -323,10 +389,20 @@ void sdCell::paintEvent(QPaintEvent*) {
 
     if (m_bNumberVisible) {
         QFont numberFont(QStringLiteral("Arial"));
-        numberFont.setPixelSize(PointsToPixels(20.25, m_dZoom));
+        numberFont.setPixelSize(PointsToPixels(kNumberPoints, m_dZoom));
         painter.setFont(numberFont);
-        painter.setPen(ToQColor(m_nNumberInk));
+        painter.setPen(ToQColor(NumberInk()));
         painter.drawText(rect(), Qt::AlignCenter, m_sNumberText);
+    }
+
+    if (m_StepMark.bOutlined) {
+        // Inside the cursor frame's visible half, so both show on the cursor cell.
+        const int width = LineWidth(3, m_dZoom);
+        const int inset = LineWidth(3, m_dZoom) + width / 2;
+        painter.setPen(
+            QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(TwipsRect(0, 0, 600, 600, m_dZoom).adjusted(inset, inset, -inset, -inset));
     }
 
     if (m_bHighlightVisible) {

@@ -10,7 +10,10 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_marks.h"
+#include "game/board/note_grid.h"
+#include "game/board/step_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -66,7 +69,9 @@ public:
     // What the cell shows, for its own painting and for anyone who checks it.
     [[nodiscard]] bool NumberVisible() const { return m_bNumberVisible; }
     [[nodiscard]] QString NumberText() const { return m_sNumberText; }
-    [[nodiscard]] int32_t NumberInk() const { return m_nNumberInk; }
+    // The inks the number and the notes are painted in, in the look in force.
+    [[nodiscard]] int32_t NumberInk() const { return NumberInkColor(session_.colors, m_inkKind); }
+    [[nodiscard]] int32_t NoteInk() const { return NoteInkColor(session_.colors); }
     [[nodiscard]] bool NoteVisible(int n) const;                      // note label n (1..15) shown
     [[nodiscard]] bool NoteFlag(int n) const;                         // note flag n (1..15) set
     [[nodiscard]] int32_t BackColor() const { return m_nBackColor; }  // the unshaded colour
@@ -92,6 +97,24 @@ public:
     void SetMatching(bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor() const;
+    // Notes in a grid, each at a fixed place of its own inside the cursor frame (on), or in the
+    // classic rows of five labels across the cell (off).
+    [[nodiscard]] bool NotesInGrid() const { return m_bNotesInGrid; }
+    void SetNotesInGrid(bool bInGrid);
+    // The number marked among the notes (0 for none), in a grid only.
+    [[nodiscard]] int16_t MatchingNote() const { return m_nMatchingNote; }
+    void SetMatchingNote(int16_t nNumber);
+    // The places of the notes in a grid at the present size and zoom.
+    [[nodiscard]] const NoteGrid& NoteGridNow() const;
+    // The room inside the cursor frame's inner edge, with a pixel (at factor 1) to spare.
+    [[nodiscard]] QRectF NoteArea() const;
+    // The marks of the step being explained.
+    [[nodiscard]] const StepMark& StepMarks() const { return m_StepMark; }
+    void SetStepMarks(const StepMark& mark);
+    // The session's colours changed from `before` to another look: the cell keeps what its
+    // colour means (normal, hint, error) in the new colours, and takes the new cursor frame.
+    void FollowColors(const CellColors& before);
+    [[nodiscard]] const CellColors& Colors() const { return session_.colors; }
 
 signals:
     // A number placed with the pen equals the solution.
@@ -130,14 +153,22 @@ private:
 
     bool m_bNumberVisible = false;
     QString m_sNumberText;
-    int32_t m_nNumberInk = 0xC00000;        // dark blue until the first SetSolution
-    std::array<bool, 16> m_bNoteVisible{};  // 1..15; element 0 unused
+    NumberInkKind m_inkKind = NumberInkKind::Typed;  // until the first SetSolution
+    std::array<bool, 16> m_bNoteVisible{};           // 1..15; element 0 unused
     int32_t m_nPaintedColor = 0;
     bool m_bHighlightVisible = false;
     int32_t m_nHighlightColor = 0;
     double m_dZoom = 1.0;
     bool m_bRepeated = false;
     bool m_bMatching = false;
+    bool m_bNotesInGrid = true;
+    int16_t m_nMatchingNote = 0;
+    // The grid last worked out, and the size, factor and N it was worked out for.
+    mutable NoteGrid m_noteGrid;
+    mutable QSize m_noteGridSize;
+    mutable double m_noteGridZoom = 0;
+    mutable int16_t m_noteGridMaxNumber = -1;
+    StepMark m_StepMark;
 };
 
 }  // namespace tessaly

@@ -6,21 +6,20 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
 #include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
 #include "game/core/color_settings.h"
-#include "game/core/settings_store.h"
 #include "game/core/twips.h"
 
 namespace tessaly {
 
 namespace {
 
-constexpr int32_t kInkGiven = 0x000000;   // black
-constexpr int32_t kInkPlayer = 0xFF0000;  // blue
+constexpr double kNumberPoints = 14.25;   // bold
 
 // The click area's size in twips; the triangles are its two halves.
 constexpr int kAreaWidth = 750;
@@ -80,7 +79,7 @@ sdTriangle::sdTriangle(const GameSession& session, int index, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     PaintTriangle(kUpperRight, session_.colors.nColorBackground);
     PaintTriangle(kLowerLeft, session_.colors.nColorBackground);
-    m_nHighlightColor = LoadInt32(settings::kSettings, settings::kColorCellHighlight);
+    m_nHighlightColor = CursorFrameColor(session_.colors);
 }
 
 QRect sdTriangle::ClickArea(double zoom) {
@@ -195,7 +194,7 @@ void sdTriangle::SetSolution(int iLocation, int16_t nNumber, bool bIsStartingNum
     At(kUpperRight).m_bNotes.fill(false);
     HideNoteLabels(iLocation);
     t.sNumberText = SymbolText(nNumber);
-    t.nNumberInk = bIsStartingNumber ? kInkGiven : kInkPlayer;
+    t.inkKind = bIsStartingNumber ? NumberInkKind::Given : NumberInkKind::Player;
     t.bNumberVisible = bIsStartingNumber;
     SetHighlightVisible(iLocation, false);
 }
@@ -402,7 +401,7 @@ QString sdTriangle::NumberText(int iLocation) const {
     return At(iLocation).sNumberText;
 }
 int32_t sdTriangle::NumberInk(int iLocation) const {
-    return At(iLocation).nNumberInk;
+    return NumberInkColor(session_.colors, At(iLocation).inkKind);
 }
 bool sdTriangle::NoteVisible(int iLocation, int n) const {
     return n >= 1 && n <= kMaxNumber && At(iLocation).bNoteVisible[n];
@@ -473,52 +472,130 @@ void sdTriangle::SetMatching(int iLocation, bool bMatching) {
     update();
 }
 
+const StepMark& sdTriangle::StepMarks(int iLocation) const {
+    return At(iLocation).stepMark;
+}
+
+void sdTriangle::SetStepMarks(int iLocation, const StepMark& mark) {
+    if (At(iLocation).stepMark == mark) return;
+    At(iLocation).stepMark = mark;
+    update();
+}
+
+void sdTriangle::FollowColors(const CellColors& before) {
+    m_nHighlightColor = CursorFrameColor(session_.colors);
+    for (const int location : {kUpperRight, kLowerLeft}) {
+        const Triangle& t = At(location);
+        PaintTriangle(location,
+                      SameMeaning(before, session_.colors, t.m_nBackColor, t.m_bIsPartOfSudokuX));
+    }
+}
+
 int32_t sdTriangle::ShownColor(int iLocation) const {
     const Triangle& t = At(iLocation);
     if (!t.bRepeated) return t.nPaintedColor;
     return t.m_bShaded ? session_.colors.nColorHighError : session_.colors.nColorError;
 }
 
+void sdTriangle::SetNotesInGrid(bool bInGrid) {
+    if (m_bNotesInGrid == bInGrid) return;
+    m_bNotesInGrid = bInGrid;
+    update();
+}
+
+void sdTriangle::SetMatchingNote(int16_t nNumber) {
+    if (m_nMatchingNote == nNumber) return;
+    m_nMatchingNote = nNumber;
+    update();
+}
+
+double sdTriangle::NoteMargin() const {
+    return LineWidth(5, m_dZoom) / 2.0 + std::max(1.0, m_dZoom);
+}
+
+const NoteGrid& sdTriangle::NoteGridNow(int iLocation) const {
+    const std::size_t at = iLocation == kUpperRight ? 1 : 0;
+    const int16_t maxNumber = At(iLocation).m_nMaxNumber;
+    if (m_noteGridZoom[at] != m_dZoom || m_noteGridMaxNumber[at] != maxNumber) {
+        // Notes stay well below the size of the triangle's number, so the two never look alike.
+        m_noteGrids[at] = TriangleNoteGrid(
+            maxNumber, iLocation, QSizeF(ClickArea(m_dZoom).size()), NoteMargin(),
+            NoteInkPerPixel(maxNumber), kLargestNoteShare * PointsToPixels(kNumberPoints, m_dZoom));
+        m_noteGridZoom[at] = m_dZoom;
+        m_noteGridMaxNumber[at] = maxNumber;
+    }
+    return m_noteGrids[at];
+}
+
 void sdTriangle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), ToQColor(PairSurround(session_.colors)));
 
     const QRect area = ClickArea(m_dZoom);
     const int w = area.width();
     const int h = area.height();
+    const auto triangleOf = [w, h](int location) {
+        const QPoint corner = location == kUpperRight ? QPoint(w, 0) : QPoint(0, h);
+        return QPolygon({QPoint(0, 0), QPoint(w, h), corner, QPoint(0, 0)});
+    };
     for (const int location : {kUpperRight, kLowerLeft}) {
         const QColor color = ToQColor(ShownColor(location));
-        const QPoint corner = location == kUpperRight ? QPoint(w, 0) : QPoint(0, h);
-        const QPolygon triangle({QPoint(0, 0), QPoint(w, h), corner, QPoint(0, 0)});
         painter.setPen(QPen(color, LineWidth(1, m_dZoom)));
         painter.setBrush(color);
-        painter.drawPolygon(triangle);
+        painter.drawPolygon(triangleOf(location));
+        if (At(location).stepMark.bInUnit) {
+            QColor wash = ToQColor(kStepMarkColor);
+            wash.setAlpha(kStepUnitAlpha);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(wash);
+            painter.drawPolygon(triangleOf(location));
+        }
     }
 
     const std::array<QLine, 5> lines = PairLines(m_dZoom);
     painter.setBrush(Qt::NoBrush);
     for (int line = kDiagonal; line <= kTop; ++line) {
         const int width = LineWidth(line == kDiagonal && m_bDiagonalBold ? 4 : 1, m_dZoom);
-        painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(
+            QPen(ToQColor(LineInkColor(session_.colors)), width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(lines[line]);
     }
 
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont noteFont(QStringLiteral("Arial"));
-    noteFont.setPixelSize(static_cast<int>(std::lround(kNoteHeight * m_dZoom)));
-    painter.setFont(noteFont);
-    painter.setPen(Qt::black);
+    if (m_bNotesInGrid) {
+        for (const int location : {kLowerLeft, kUpperRight}) {
+            PaintNoteGrid(painter, NoteGridNow(location), At(location).bNoteVisible,
+                          m_nMatchingNote, session_.colors);
+        }
+    } else {
+        QFont noteFont(QStringLiteral("Arial"));
+        noteFont.setPixelSize(static_cast<int>(std::lround(kNoteHeight * m_dZoom)));
+        painter.setFont(noteFont);
+        painter.setPen(ToQColor(NoteInk()));
+        for (const int location : {kLowerLeft, kUpperRight}) {
+            const Triangle& t = At(location);
+            for (int n = 1; n <= kMaxNumber; ++n) {
+                if (!t.bNoteVisible[n]) continue;
+                painter.drawText(NoteLabelRect(location, n, m_dZoom),
+                                 Qt::AlignCenter | Qt::TextDontClip, SymbolText(n));
+            }
+        }
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ToQColor(kStepCrossColor), LineWidth(1, m_dZoom)));
     for (const int location : {kLowerLeft, kUpperRight}) {
         const Triangle& t = At(location);
         for (int n = 1; n <= kMaxNumber; ++n) {
-            if (!t.bNoteVisible[n]) continue;
-            painter.drawText(NoteLabelRect(location, n, m_dZoom),
-                             Qt::AlignCenter | Qt::TextDontClip, SymbolText(n));
+            if (!t.bNoteVisible[n] || (t.stepMark.crossedNotes & NoteBit(n)) == 0) continue;
+            const QRectF note = NoteLabelRect(location, n, m_dZoom);
+            painter.drawLine(note.bottomLeft(), note.topRight());
         }
     }
+    painter.restore();
 
     QFont numberFont(QStringLiteral("Arial"));
-    numberFont.setPixelSize(PointsToPixels(14.25, m_dZoom));
+    numberFont.setPixelSize(PointsToPixels(kNumberPoints, m_dZoom));
     numberFont.setBold(true);
     painter.setFont(numberFont);
     const QFontMetrics metrics(numberFont);
@@ -532,14 +609,39 @@ void sdTriangle::paintEvent(QPaintEvent*) {
             // A ring around the number: the triangle keeps the colour rule's meaning.
             painter.save();
             painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(QPen(ToQColor(kMatchingRing), 2));
+            painter.setPen(QPen(ToQColor(MatchingRingColor(session_.colors)), 2));
             painter.setBrush(Qt::NoBrush);
             const int radius = metrics.height() / 2 + 1;
             painter.drawEllipse(box.center(), radius, radius);
             painter.restore();
         }
-        painter.setPen(ToQColor(t.nNumberInk));
+        painter.setPen(ToQColor(NumberInk(location)));
         painter.drawText(box, Qt::AlignCenter, t.sNumberText);
+    }
+
+    for (const int location : {kLowerLeft, kUpperRight}) {
+        if (!At(location).stepMark.bOutlined) continue;
+        // Drawn inside the triangle, so the cursor frame along its edges still shows.
+        const int width = LineWidth(3, m_dZoom);
+        const double in = LineWidth(3, m_dZoom) + width / 2.0;
+        const QPointF corner = location == kUpperRight ? QPointF(w - in, in) : QPointF(in, h - in);
+        // Each edge moved `in` towards the inside: the diagonal y = slope * x becomes
+        // y = slope * x -+ along, and the corners are where the moved edges meet.
+        const double slope = static_cast<double>(h) / w;
+        const double along = in * std::sqrt(1 + slope * slope);
+        const QPolygonF inner =
+            location == kUpperRight
+                ? QPolygonF({QPointF((in + along) / slope, in),
+                             QPointF(w - in, slope * (w - in) - along), corner})
+                : QPolygonF({QPointF(in, slope * in + along),
+                             QPointF((h - in - along) / slope, h - in), corner});
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(
+            QPen(ToQColor(kStepMarkColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(inner);
+        painter.restore();
     }
 
     QPen frame(ToQColor(m_nHighlightColor), LineWidth(5, m_dZoom), Qt::SolidLine, Qt::FlatCap);

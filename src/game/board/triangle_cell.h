@@ -11,8 +11,11 @@
 #include <cstdint>
 
 #include "engine/core/symbols.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_marks.h"
+#include "game/board/note_grid.h"
 #include "game/board/shading.h"
+#include "game/board/step_marks.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -76,7 +79,9 @@ public:
     // What the pair shows, for its own painting and for anyone who checks it.
     [[nodiscard]] bool NumberVisible(int iLocation) const;
     [[nodiscard]] QString NumberText(int iLocation) const;
+    // The inks a triangle's number and the notes are painted in, in the look in force.
     [[nodiscard]] int32_t NumberInk(int iLocation) const;
+    [[nodiscard]] int32_t NoteInk() const { return NoteInkColor(session_.colors); }
     [[nodiscard]] bool NoteVisible(int iLocation, int n) const;
     [[nodiscard]] bool NoteFlag(int iLocation, int n) const;
     [[nodiscard]] int32_t BackColor(int iLocation) const;
@@ -105,6 +110,25 @@ public:
     void SetMatching(int iLocation, bool bMatching);
     // The colour painted: the colour rule's, or the error colour of a repeated number.
     [[nodiscard]] int32_t ShownColor(int iLocation) const;
+    // Notes in a grid inside each triangle, each at a fixed place of its own clear of the cursor
+    // frame (on), or in the classic rows of labels (off). Pair-wide.
+    [[nodiscard]] bool NotesInGrid() const { return m_bNotesInGrid; }
+    void SetNotesInGrid(bool bInGrid);
+    // The number marked among the notes of both triangles (0 for none), in a grid only.
+    [[nodiscard]] int16_t MatchingNote() const { return m_nMatchingNote; }
+    void SetMatchingNote(int16_t nNumber);
+    // The places of a triangle's notes in a grid at the present zoom.
+    [[nodiscard]] const NoteGrid& NoteGridNow(int iLocation) const;
+    // How far every note of the grid stays inside each edge of its triangle: the cursor frame's
+    // half width and a pixel (at factor 1) to spare.
+    [[nodiscard]] double NoteMargin() const;
+    // The marks of the step being explained, per triangle.
+    [[nodiscard]] const StepMark& StepMarks(int iLocation) const;
+    void SetStepMarks(int iLocation, const StepMark& mark);
+    // The session's colours changed from `before` to another look: each triangle keeps what its
+    // colour means (normal, hint, error) in the new colours; the frame and lines follow too.
+    void FollowColors(const CellColors& before);
+    [[nodiscard]] const CellColors& Colors() const { return session_.colors; }
 
 signals:
     void SolvedCell(int index, int iLocation);
@@ -132,11 +156,12 @@ private:
 
         bool bNumberVisible = false;
         QString sNumberText;
-        int32_t nNumberInk = 0xC00000;        // dark blue until the first SetSolution
-        std::array<bool, 16> bNoteVisible{};  // 1..15
+        NumberInkKind inkKind = NumberInkKind::Typed;  // until the first SetSolution
+        std::array<bool, 16> bNoteVisible{};           // 1..15
         int32_t nPaintedColor = 0;
         bool bRepeated = false;
         bool bMatching = false;
+        StepMark stepMark;
     };
 
     [[nodiscard]] Triangle& At(int iLocation);
@@ -159,6 +184,13 @@ private:
     std::array<bool, 5> m_bLineHighlighted{};
     int32_t m_nHighlightColor = 0;
     double m_dZoom = 1.0;
+    bool m_bNotesInGrid = true;
+    int16_t m_nMatchingNote = 0;
+    // The grids last worked out (lower-left, upper-right), and the factor and N they were
+    // worked out for.
+    mutable std::array<NoteGrid, 2> m_noteGrids;
+    mutable std::array<double, 2> m_noteGridZoom{};
+    mutable std::array<int16_t, 2> m_noteGridMaxNumber{-1, -1};
 };
 
 }  // namespace tessaly

@@ -30,6 +30,12 @@ struct CellColors {
     int32_t nColorHighCellHint = 0;
     int32_t nColorHighError = 0;
     int32_t nColorHighSudokuX = 0;
+    // The dark set is in force in place of the stored colours: the theme is dark, or follows a
+    // desktop that is dark. Inks, lines and the cursor frame follow it too.
+    bool bDark = false;
+    // What the desktop's settings portal last said of its colour scheme (true: dark); empty
+    // until it answers, and then the application palette tells.
+    std::optional<bool> desktopPrefersDark;
 };
 
 // How long a new puzzle keeps the generator going after its first three calls gave up, before

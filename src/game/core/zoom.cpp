@@ -60,8 +60,19 @@ double LargestFittingZoom(const ZoomFrame& frame, QSize available, QSize frameEx
     return zoom;
 }
 
-double ZoomForNewBoard(const ZoomFrame& frame, QSize available, QSize frameExtra, double chosen) {
-    return std::min(Clamped(chosen), LargestFittingZoom(frame, available, frameExtra));
+double UnchosenZoom(const ZoomFrame& frame, QSize available, QSize frameExtra) {
+    double zoom = 1.0;
+    for (const double step : kZoomSteps) {
+        const int height = (WindowSizeForZoom(frame, step) + frameExtra).height();
+        if (step > 1.0 && 3 * height <= 2 * available.height()) zoom = step;
+    }
+    return zoom;
+}
+
+double ZoomForNewBoard(const ZoomFrame& frame, QSize available, QSize frameExtra,
+                       std::optional<double> chosen) {
+    const double wanted = chosen ? Clamped(*chosen) : UnchosenZoom(frame, available, frameExtra);
+    return std::min(wanted, LargestFittingZoom(frame, available, frameExtra));
 }
 
 QPoint CentredContentOrigin(const ZoomFrame& frame, double zoom, QSize windowSize) {
@@ -85,10 +96,10 @@ double PreviousZoomStep(double zoom) {
     return kMinZoom;
 }
 
-double LoadChosenZoom() {
+std::optional<double> LoadChosenZoom() {
     const double zoom = LoadNumber(settings::kSettings, settings::kZoom);
-    // A text that holds no number reads as 0: the factor 1 of a fresh installation.
-    if (!std::isfinite(zoom) || zoom <= 0) return 1.0;
+    // A missing key, and a text that holds no number, read as 0: no choice.
+    if (!std::isfinite(zoom) || zoom <= 0) return std::nullopt;
     return Clamped(zoom);
 }
 

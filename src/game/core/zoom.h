@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 namespace tessaly {
 
 inline constexpr double kMinZoom = 0.5;
@@ -38,10 +40,14 @@ struct ZoomFrame {
 // the available area; kMinZoom when even that does not fit.
 [[nodiscard]] double LargestFittingZoom(const ZoomFrame& frame, QSize available, QSize frameExtra);
 
-// The factor for a new board: the player's last choice (1 until there is one) when its window
-// fits the available area, else the largest factor that fits.
+// The factor of a board the player has chosen none for: the largest step from 1 up whose window,
+// with its frame, takes at most two thirds of the available height; 1 when even that takes more.
+[[nodiscard]] double UnchosenZoom(const ZoomFrame& frame, QSize available, QSize frameExtra);
+
+// The factor for a new board: the player's last choice (UnchosenZoom until there is one) when its
+// window fits the available area, else the largest factor that fits.
 [[nodiscard]] double ZoomForNewBoard(const ZoomFrame& frame, QSize available, QSize frameExtra,
-                                     double chosen);
+                                     std::optional<double> chosen);
 
 // Where the content's top-left corner goes in the client area so that it stands centred in the
 // space below the menu bar and above the status bar; never left of or above the client's corner.
@@ -51,9 +57,9 @@ struct ZoomFrame {
 [[nodiscard]] double NextZoomStep(double zoom);
 [[nodiscard]] double PreviousZoomStep(double zoom);
 
-// The factor last chosen by the player, from the settings store; 1 when there is none or the
+// The factor last chosen by the player, from the settings store; none when there is none or the
 // stored text is no usable factor. A usable factor outside kMinZoom..kMaxZoom is brought inside.
-[[nodiscard]] double LoadChosenZoom();
+[[nodiscard]] std::optional<double> LoadChosenZoom();
 void StoreChosenZoom(double zoom);
 
 }  // namespace tessaly

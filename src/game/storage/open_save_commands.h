@@ -37,8 +37,9 @@ inline constexpr const char* kOpenDialogTitle =
     QT_TRANSLATE_NOOP("OpenSave", "Please select the file to load the puzzle from...");
 inline constexpr const char* kSaveDialogTitle =
     QT_TRANSLATE_NOOP("OpenSave", "Please select the location to save the puzzle to...");
+// A name typed without an extension is saved with kDefaultSuffix: the puzzle files are both kinds.
 inline constexpr const char* kPuzzleFilesFilter =
-    QT_TRANSLATE_NOOP("OpenSave", "Tessaly files (*.tsy)");
+    QT_TRANSLATE_NOOP("OpenSave", "Tessaly files (*.tsy *.sud)");
 inline constexpr const char* kAllFilesFilter = QT_TRANSLATE_NOOP("OpenSave", "All files (*)");
 inline constexpr const char* kDefaultSuffix = "sud";
 

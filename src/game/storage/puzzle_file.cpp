@@ -13,9 +13,11 @@
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/puzzle_text.h"
+#include "game/board/board_completion.h"
+#include "game/board/board_operations.h"
+#include "game/board/puzzle_into_play.h"
 #include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
-#include "game/board/puzzle_into_play.h"
 #include "game/storage/whole_file_write.h"
 
 namespace tessaly {
@@ -87,6 +89,17 @@ bool ApplyStatus(PlayWindow& window, GameSession& session, std::string_view stat
         ShowNumber(*window.board, type, cell.row, cell.column, cell.number);
     }
     return read.complete;
+}
+
+// Every cell shows its solution; for a puzzle accepted with several solutions, any full board
+// without a clash, whose numbers then become the solution.
+bool IsLoadedBoardFinished(BoardControls& board, GameSession& session) {
+    if (IsBoardSolved(board)) return true;
+    if (!session.play.bSeveralSolutions || !IsBoardCompleteWithoutClash(board, session.game)) {
+        return false;
+    }
+    AdoptShownSolution(board, session.game.puzzle);
+    return true;
 }
 
 }  // namespace
@@ -180,6 +193,9 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
         LoadPuzzleStatus(window, session, read.status);
     }
     window.SetScreenMode(ScreenMode::Solve);
+    // A game saved finished (by the player, or by Solve Puzzle) comes back finished: the clock
+    // stopped at the saved time, and no completion message or hall-of-fame entry a second time.
+    if (IsLoadedBoardFinished(*window.board, session)) window.SetScreenMode(ScreenMode::Solved);
     window.ResetGridCursor();
 }
 

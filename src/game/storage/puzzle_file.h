@@ -45,6 +45,7 @@ bool WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSessi
 // Loads the puzzle file at `path` into play, asking the file's questions over window.owner. A
 // missing or invalid file leaves the game as it was, with its message; a puzzle without a
 // solution, or with several that the player does not want, stays on the board in manual entry.
+// A board whose restored status is finished opens solved, its clock stopped at the saved time.
 // Throws PuzzleFileFailure for a failure it does not answer itself.
 void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& path);
 

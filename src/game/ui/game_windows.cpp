@@ -9,6 +9,8 @@
 #include "engine/solver/solver_io.h"
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/puzzle_text.h"
+#include "game/core/application_look.h"
+#include "game/core/color_settings.h"
 #include "game/core/message_boxes.h"
 #include "game/core/play_clock.h"
 #include "game/board/puzzle_into_play.h"
@@ -31,7 +33,24 @@ void CentreOnScreen(QWidget& window) {
 
 }  // namespace
 
-GameWindows::GameWindows(GameSession& gameSession) : session(gameSession) {}
+GameWindows::GameWindows(GameSession& gameSession)
+    : session(gameSession), lookWatcher_(std::make_unique<DesktopLookWatcher>()) {
+    ApplyApplicationLook(session.colors.bDark);
+    QObject::connect(
+        lookWatcher_.get(), &DesktopLookWatcher::Changed, lookWatcher_.get(),
+        [this] { DesktopLookChanged(); }, Qt::DirectConnection);
+}
+
+void GameWindows::DesktopLookChanged() {
+    const CellColors before = session.colors;
+    session.colors.desktopPrefersDark = lookWatcher_->PortalPrefersDark();
+    ReadColorSettings(session.colors);
+    if (main_) {
+        main_->FollowLook(before);
+    } else {
+        ApplyApplicationLook(session.colors.bDark);
+    }
+}
 
 GameWindows::~GameWindows() {
     // The choosing windows hold a reference to this object; they go first.

@@ -1,7 +1,8 @@
 // GameWindows: the program's windows and the passage between them. It owns the main window,
 // created the first time a new puzzle needs it, and opens the new-game window and the options
-// window, one at a time, each deleted when it closes. The program's entry creates one on the
-// one GameSession; a test makes its own.
+// window, one at a time, each deleted when it closes. It puts the look of the session's colours
+// in force and follows the desktop's. The program's entry creates one on the one GameSession; a
+// test makes its own.
 #pragma once
 
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 namespace tessaly {
 
+class DesktopLookWatcher;
 class Main_frm;
 class NewGame_frm;
 class NewGameOptions_frm;
@@ -52,9 +54,14 @@ public:
     // the question, the game in play kept.
     void EndOnSignal();
 
+    // The desktop's look may have changed: the colours are read again and, when the look in
+    // force changes, the windows and the board follow.
+    void DesktopLookChanged();
+
     GameSession& session;
 
 private:
+    std::unique_ptr<DesktopLookWatcher> lookWatcher_;
     std::unique_ptr<Main_frm> main_;
     QPointer<NewGame_frm> newGame_;
     QPointer<NewGameOptions_frm> options_;

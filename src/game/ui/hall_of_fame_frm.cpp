@@ -22,6 +22,7 @@
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
 #include "game/storage/hall_of_fame_file.h"
+#include "game/widgets/accessible_controls.h"
 #include "game/widgets/combo_items.h"
 #include "game/widgets/controls.h"
 
@@ -149,6 +150,11 @@ void HallOfFame_frm::CreateControls() {
     for (int difficulty = kEasy; difficulty <= kDifficult; ++difficulty) {
         cboDifficulty->addItem(EngineText(DifficultyName(difficulty)), difficulty);
     }
+    // A screen reader names each list by the words of its label.
+    cboPuzzleType->setAccessibleName(lblPuzzleType->text());
+    cboGridSize->setAccessibleName(lblGridSize->text());
+    cboGridSizeTridoku->setAccessibleName(lblGridSize->text());
+    cboDifficulty->setAccessibleName(lblDifficulty->text());
 
     // Both columns share their top, margins and font, so that a time and its name line up.
     lblTimeHeading = MakeLabel(this, tr("Time"), TwipsRect(240, 1020, 1200, 255));
@@ -174,6 +180,8 @@ void HallOfFame_frm::CreateControls() {
     picBack->setPixmap(BackPicture(backPlace.size(), tr("Back"), bold));
     picBack->setCursor(Qt::PointingHandCursor);
     picBack->setToolTip(tr("Back"));
+    picBack->setAccessibleName(tr("Back"));
+    SetAccessibleRole(*picBack, QAccessible::Button);
 
     connect(cboPuzzleType, &QComboBox::currentIndexChanged, this,
             &HallOfFame_frm::cboPuzzleType_Click, Qt::DirectConnection);

@@ -9,6 +9,7 @@
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
+#include "game/widgets/accessible_controls.h"
 #include "game/widgets/controls.h"
 #include "game/widgets/window_style.h"
 
@@ -24,7 +25,7 @@ constexpr int kTitleHeightTwips = 900;
 // owned dialog it has no taskbar entry and opens centred on its owner.
 InfoWindow::InfoWindow(QWidget* owner, int widthTwips, int heightTwips, const QString& titleWord)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    SetBackgroundColor(*this, Qt::white);
+    SetPaper(*this);
     setFont(NamedFont(QStringLiteral("Arial"), 8.25));
     setFixedSize(Twips(widthTwips), Twips(heightTwips));
 
@@ -47,6 +48,8 @@ InfoWindow::InfoWindow(QWidget* owner, int widthTwips, int heightTwips, const QS
     picBack->setCursor(Qt::PointingHandCursor);
     picBack->setToolTip(tr("Back"));
     picBack->setAccessibleName(tr("Back"));
+    SetAccessibleRole(*picBack, QAccessible::Button);
+    SetAccessibleRole(*lblWebsite, QAccessible::Link);
     connect(picBack, &ClickLabel::Click, this, &InfoWindow::picBack_Click, Qt::DirectConnection);
 
     lblWebsite->installEventFilter(this);

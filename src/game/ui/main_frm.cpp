@@ -16,7 +16,10 @@
 #include "game/auxiliary/update_check.h"
 #include "game/auxiliary/update_schedule.h"
 #include "game/board/board_geometry.h"
+#include "game/board/board_operations.h"
+#include "game/board/cell_colors.h"
 #include "game/board/cell_text.h"
+#include "game/core/application_look.h"
 #include "game/core/color_settings.h"
 #include "game/core/play_clock.h"
 #include "game/core/twips.h"
@@ -33,25 +36,17 @@
 #include "game/ui/settings_frm.h"
 #include "game/ui/statistics_frm.h"
 #include "game/ui/update_frm.h"
+#include "game/widgets/accessible_controls.h"
 
 namespace tessaly {
 
 namespace {
-
-constexpr int32_t kBoardBackground = 0x404040;  // dark grey
 
 QFont ArialFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(PointsToPixels(points));
     font.setBold(bold);
     return font;
-}
-
-void SetBackgroundColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 ClickLabel* MakePicture(QWidget* parent, const QPixmap& picture) {
@@ -96,7 +91,7 @@ Main_frm::~Main_frm() {
 
 void Main_frm::CreateControls() {
     client = new QWidget(this);
-    SetBackgroundColor(client, Qt::white);
+    client->setAutoFillBackground(true);
     client->installEventFilter(this);
     setCentralWidget(client);
 
@@ -106,7 +101,7 @@ void Main_frm::CreateControls() {
         button->setText(SymbolText(n));
         button->setFont(buttonFont);
         button->setAlignment(Qt::AlignCenter);
-        SetBackgroundColor(button, Qt::white);
+        button->setAutoFillBackground(true);
         lblCurrentNum.Load(n, button);
         RecordZoomed(button, std::nullopt, nullptr);
         PlaceNumberButton(n, false);
@@ -160,10 +155,7 @@ void Main_frm::CreateControls() {
             Qt::DirectConnection);
 
     shpBackground = new ClickLabel(client);
-    SetBackgroundColor(shpBackground, ToQColor(kBoardBackground));
-    QPalette backgroundText = shpBackground->palette();
-    backgroundText.setColor(QPalette::WindowText, Qt::white);
-    shpBackground->setPalette(backgroundText);
+    shpBackground->setAutoFillBackground(true);
     QFont narrow(QStringLiteral("Arial Narrow"));
     narrow.setPixelSize(PointsToPixels(12));
     shpBackground->setFont(narrow);
@@ -191,6 +183,33 @@ void Main_frm::CreateControls() {
     pbProgress->setRange(0, 100);
     pbProgress->setTextVisible(false);
     pbProgress->hide();
+
+    PaintLook();
+    NameControlsForAssistiveTechnology();
+}
+
+void Main_frm::PaintLook() {
+    // The light look is white paper with black writing whatever the desktop's palette; the dark
+    // one is the application palette's own dark window.
+    const QPalette application = QApplication::palette();
+    const bool dark = session.colors.bDark;
+    QPalette paper;
+    paper.setColor(QPalette::Window, dark ? application.color(QPalette::Window) : Qt::white);
+    paper.setColor(QPalette::WindowText,
+                   dark ? application.color(QPalette::WindowText) : Qt::black);
+    client->setPalette(paper);
+    for (const auto& [n, button] : lblCurrentNum)
+        PlaceNumberButton(n, n == m_nCurrentNumber);
+    QPalette board;
+    board.setColor(QPalette::Window, ToQColor(BoardBackground(session.colors)));
+    board.setColor(QPalette::WindowText, Qt::white);
+    shpBackground->setPalette(board);
+}
+
+void Main_frm::FollowLook(const CellColors& before) {
+    ApplyApplicationLook(session.colors.bDark);
+    if (before.bDark != session.colors.bDark) FollowBoardColors(board, before);
+    PaintLook();
 }
 
 void Main_frm::CreateMenus() {
@@ -201,13 +220,14 @@ void Main_frm::CreateMenus() {
     };
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuNew = item(mnuFile, tr("&New Puzzle..."), Qt::Key_F8);
+    mnuNew->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_N)});
     mnuOpen = item(mnuFile, tr("&Open a saved game..."));
     mnuSave = item(mnuFile, tr("&Save this game..."));
     mnuFile->addSeparator();
     mnuPrint = item(mnuFile, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuPrintBook = item(mnuFile, tr("Print &Puzzle Book..."));
     mnuFile->addSeparator();
-    mnuExit = item(mnuFile, tr("&Exit"));
+    mnuExit = item(mnuFile, tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     mnuPuzzle = menuBar()->addMenu(tr("&Puzzle"));
     mnuRestart = item(mnuPuzzle, tr("&Restart"), Qt::Key_F2);
@@ -215,6 +235,7 @@ void Main_frm::CreateMenus() {
     mnuShowCellNotes = item(mnuPuzzle, tr("Show All &Notes"));
     mnuShowCellNotes->setVisible(false);  // nothing shows this item
     mnuShowHint = item(mnuPuzzle, tr("Show &Hint"), Qt::Key_F3);
+    mnuExplainStep = item(mnuPuzzle, tr("E&xplain a Step"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
     mnuSolveOneCell = item(mnuPuzzle, tr("Sol&ve Selected Cell"), Qt::Key_F4);
     mnuSolvePuzzle = item(mnuPuzzle, tr("&Solve Puzzle"));
     mnuPuzzle->addSeparator();
@@ -244,6 +265,7 @@ void Main_frm::CreateMenus() {
     on(mnuShowErrors, &Main_frm::mnuShowErrors_Click);
     on(mnuShowCellNotes, &Main_frm::mnuShowCellNotes_Click);
     on(mnuShowHint, &Main_frm::mnuShowHint_Click);
+    on(mnuExplainStep, &Main_frm::mnuExplainStep_Click);
     on(mnuSolveOneCell, &Main_frm::mnuSolveOneCell_Click);
     on(mnuSolvePuzzle, &Main_frm::mnuSolvePuzzle_Click);
     on(mnuOnlineHelp, &Main_frm::mnuOnlineHelp_Click);
@@ -258,7 +280,14 @@ void Main_frm::PlaceNumberButton(int n, bool raised) {
     NumberButton* button = lblCurrentNum(n);
     if (button == nullptr) return;
     button->setGeometry(ZoomRect({1455 + 315 * (n - 1), raised ? 80 : 90, 315, 345}));
-    SetBackgroundColor(button, raised ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::white));
+    // The raised button is yellow with black writing in either look; the others are the paper.
+    QPalette palette = client->palette();
+    if (raised) {
+        palette.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x00));
+        palette.setColor(QPalette::WindowText, Qt::black);
+    }
+    button->setPalette(palette);
+    SetAccessibleChecked(*button, raised);
     button->setFrameStyle(raised ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     button->setLineWidth(LineWidth(1, zoom_));
 }
@@ -277,7 +306,18 @@ bool Main_frm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Main_frm::keyPressEvent(QKeyEvent* event) {
+    // Return puts a typed-in puzzle into play as the "Solve" picture does: the keyboard alone
+    // reaches every command.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !imgReadyToSolve->isHidden()) {
+        imgReadyToSolve_Click();
+        return;
+    }
     Form_KeyDown(event->key());
+    if (const int note = ShiftedNumberOfKey(*event); note != 0) {
+        Form_ShiftedNumber(note);
+        return;
+    }
     if (!event->text().isEmpty()) Form_KeyPress(event->text().front());
 }
 
@@ -300,6 +340,7 @@ bool Main_frm::AskYesNo(const QString& question) {
 void Main_frm::mnuNew_Click() {
     // The game goes on meanwhile: choosing a new puzzle does not pause the clock.
     if (windows_ == nullptr) return;
+    CloseExplanation();  // the explanation window would stay behind alone
     windows_->ShowNewGame();
     hide();
 }
@@ -337,7 +378,13 @@ void Main_frm::CheckForUpdates() {
 }
 
 void Main_frm::mnuSettings_Click() {
-    RunWindowCommand([this] { ShowSettings(this, session.colors); });
+    RunWindowCommand([this] {
+        const CellColors before = session.colors;
+        ShowSettings(this, session.colors);
+        FollowLook(before);
+    });
+    // The switches of the Play tab show on the board at once.
+    RefreshComforts();
 }
 
 void Main_frm::mnuPrint_Click() {
@@ -374,7 +421,11 @@ PlayWindow Main_frm::PlayView() {
 }
 
 void Main_frm::mnuExit_Click() {
-    if (AskYesNo(tr("Are you sure you want to exit?"))) close();
+    // The clock waits while the question is open; after No play goes on from the same time.
+    timClock->stop();
+    const bool exiting = AskYesNo(tr("Are you sure you want to exit?"));
+    timClock->start();
+    if (exiting) close();
 }
 
 }  // namespace tessaly

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "engine/generator/progress.h"
+#include "game/board/board_accessibility.h"
 #include "game/board/board_controls.h"
 #include "game/board/board_geometry.h"
 #include "game/board/control_array.h"
 #include "game/board/move_history.h"
+#include "game/board/step_on_board.h"
 #include "game/core/game_session.h"
 #include "game/board/play_window.h"
 #include "game/core/screen_mode.h"
@@ -28,6 +30,7 @@
 #include "game/widgets/controls.h"
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -36,8 +39,13 @@ class QTimer;
 
 namespace tessaly {
 
+class ExplainStep_frm;
 class GameWindows;
 class KeptGameWriter;
+
+// The number (1..15) that a number key held with Shift stands for, found by the key itself where
+// the layout gives it another symbol; 0 for any other key or without Shift.
+[[nodiscard]] int ShiftedNumberOfKey(const QKeyEvent& event);
 
 class Main_frm : public QMainWindow {
     Q_OBJECT
@@ -80,6 +88,11 @@ public:
     // after that window closes.
     void RunWindowCommand(const std::function<void()>& openWindow);
 
+    // The look changed from `before`: the Settings window applied another theme, or the desktop
+    // turned dark or light under "Follow the desktop". The windows' palette, the board and this
+    // window's own colours follow at once.
+    void FollowLook(const CellColors& before);
+
     // The first showing of the window: "NoPuzzle", current number 1, shown, centred.
     void ShowForFirstTime();
     // This window as the game operations see it.
@@ -101,6 +114,8 @@ public:
     void mnuZoomIn_Click();
     void mnuZoomOut_Click();
     void mnuZoomReset_Click();
+    // Toggles full screen.
+    void mnuFullScreen_Click();
 
     // Handlers, named for the control and its event.
     void ceCell_HighlightCell(int Index);
@@ -114,6 +129,9 @@ public:
     void timClock_Timer();
     void Form_KeyDown(int key);
     void Form_KeyPress(QChar character);
+    // Shift with a number key: the number becomes current and is noted on the cursor cell (typed
+    // in, during manual entry), pen or pencil alike.
+    void Form_ShiftedNumber(int number);
     void imgReadyToSolve_Click();
     void mnuNew_Click();
     void mnuHallOfFame_Click();
@@ -128,6 +146,9 @@ public:
     void mnuShowErrors_Click();
     void mnuShowCellNotes_Click();
     void mnuShowHint_Click();
+    // Explain a Step (main_frm_explain.cpp): the first press explains the next step and marks it
+    // on the board, the second carries it out.
+    void mnuExplainStep_Click();
     void mnuSolveOneCell_Click();
     void mnuSolvePuzzle_Click();
     void mnuOnlineHelp_Click();
@@ -206,6 +227,7 @@ public:
     QAction* mnuShowErrors = nullptr;
     QAction* mnuShowCellNotes = nullptr;
     QAction* mnuShowHint = nullptr;
+    QAction* mnuExplainStep = nullptr;
     QAction* mnuSolveOneCell = nullptr;
     QAction* mnuSolvePuzzle = nullptr;
     QAction* mnuHallOfFame = nullptr;
@@ -216,10 +238,12 @@ public:
     QAction* mnuCheckForUpdate = nullptr;
     QAction* mnuHelpHelp = nullptr;
     QAction* mnuAbout = nullptr;
+    ExplainStep_frm* frmExplain = nullptr;  // created at the first explanation
     QMenu* mnuView = nullptr;
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;
     QAction* mnuZoomReset = nullptr;
+    QAction* mnuFullScreen = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -227,6 +251,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // A puzzle in play and not solved is kept for the next start. When that fails the player
     // chooses: save it elsewhere, close without keeping it, or go on playing.
     void closeEvent(QCloseEvent* event) override;
@@ -236,10 +261,12 @@ private:
     void CreateMenus();
     void PlaceProgressBar();
     void PlaceNumberButton(int n, bool raised);
+    // The client area, the number buttons and the board's background in the look in force.
+    void PaintLook();
     void ApplyMode(ScreenMode mode);
-    // Pen or pencil entry of the current number on the cursor cell, kept as a move.
-    void EnterOnCurrentCell();
-    void EnterOnCursorCell();
+    // Pen (bPen) or pencil entry of the current number on the cursor cell, kept as a move.
+    void EnterOnCurrentCell(bool bPen);
+    void EnterOnCursorCell(bool bPen);
 
     // The kept game (main_frm_kept_game.cpp): its timer and the session's end.
     void CreateKeeping();
@@ -282,8 +309,21 @@ private:
     [[nodiscard]] std::optional<MoveStart> BeginMove() const;
     void EndMove(const std::optional<MoveStart>& start);
     void SetCursorFrame(bool visible);
+    // The explanation on show (main_frm_explain.cpp). It closes, and its marks go, when the
+    // player closes it, when the board changes in any way, and with every change of mode.
+    void ApplyShownStep();
+    void CloseExplanation();
+    void CloseExplanationIfBoardChanged();
+    // Assistive technology (main_frm_access.cpp): the roles and names of the controls; the tool,
+    // the pause and the mode; the cells whose content changed and the cursor's moves.
+    void NameControlsForAssistiveTechnology();
+    [[nodiscard]] QString ModeDescription() const;
+    void AnnounceControls();
+    void AnnounceBoard();
     // The penalty seconds of a help command, when penalties are on.
     void AddPenalty(const settings::Key& key);
+    // What follows every help command: its penalty, and the comforts' marks brought up to date.
+    void AfterHelp(const settings::Key& penaltyKey);
     // The end of a puzzle the player finished: the mode "Solved", the message, the hall of fame.
     // It runs once per puzzle: a board that is already solved (by the player or by Solve Puzzle)
     // is not finished again.
@@ -321,6 +361,8 @@ private:
     [[nodiscard]] QRect AvailableArea() const;
     [[nodiscard]] QSize FrameExtra() const;
     [[nodiscard]] bool FrameKnown() const;
+    // Sizes and places the window again for a new board once its frame is known.
+    void FitOnceFramed();
 
     double zoom_ = 1.0;
     QPoint zoomOrigin_;
@@ -329,7 +371,11 @@ private:
     QSize requestedSize_;                   // the size the window asked for, not the player
     std::vector<ZoomedControl> zoomed_;
     QTimer* zoomStoreTimer_ = nullptr;
-    bool framePending_ = false;  // sized and placed before the window manager framed it
+    // Runs while the window, sized and placed before the window manager framed it, waits to
+    // learn its frame.
+    QTimer* frameWait_ = nullptr;
+    int frameWaitTicks_ = 0;
+    bool maximisedBeforeFullScreen_ = false;
 
     QTimer* timKeepGame = nullptr;
     std::unique_ptr<KeptGameWriter> keptWriter_;
@@ -343,6 +389,10 @@ private:
     int16_t m_nCurrentNumber = 0;
     int busyDepth_ = 0;
     std::optional<MoveStart> rightClickMove_;
+    BoardExplainer explainer_;
+    std::optional<LogicalStep> shownStep_;
+    BoardMarks shownStepBoard_;  // the board the step on show was found on
+    BoardAnnouncer boardAnnouncer_;
 };
 
 }  // namespace tessaly

@@ -25,6 +25,9 @@ void Main_frm::BuildBoard() {
     gameHistory.BoardReplaced(session);
     UnloadBoard();
     history.Clear();
+    CloseExplanation();
+    // Candidates taken out on another puzzle say nothing of this one.
+    explainer_.kept = {};
     // The kept game stays on disk until this board, once in play, is kept in its place.
     ForgetKeptGame();
     const PuzzleType type = session.game.puzzle.nPuzzleType;

@@ -1,6 +1,7 @@
 // The play comforts on the main window: undo and redo of the player's moves, tidy notes,
-// repeated and matching numbers, the puzzle and the cells left in the first status panel, and
-// pausing while the player is away. The board-wide work is in game/board.
+// repeated and matching numbers, notes in a grid, the puzzle and the cells left in the first
+// status panel, pausing while the player is away and hiding the clock. The board-wide work is in
+// game/board.
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -140,6 +141,18 @@ void Main_frm::RefreshComforts() {
     }
     MarkMatchingNumbers(board, cursorNumber, index,
                         type == PuzzleType::Tridoku ? nCurrentLocation : kLowerLeft);
+    ShowNotesInGrid(board, LoadSwitch(settings::kSettings, settings::kNotesInGrid));
+
+    // A player who does not want to be timed sees no clock while playing; the time is still kept
+    // and shows at the end.
+    if (mode == ScreenMode::Solve || mode == ScreenMode::Pause) {
+        const bool clock = LoadSwitch(settings::kSettings, settings::kShowClock);
+        lblTimeTaken->setVisible(clock);
+        lblTime->setVisible(clock);
+    } else if (mode == ScreenMode::Solved) {
+        lblTimeTaken->setVisible(true);
+        lblTime->setVisible(true);
+    }
 
     // What is being played, and while playing how many cells are left.
     QString what;
@@ -151,19 +164,28 @@ void Main_frm::RefreshComforts() {
                     EngineText(DifficultyName(session.game.puzzle.nDifficulty));
         }
         if (mode == ScreenMode::Solve || mode == ScreenMode::Pause) {
-            what += QStringLiteral(" \u00b7 ") + tr("%n cells left", nullptr, CellsLeft(board));
+            // Until the game ships translations the English forms are two texts; each keeps %n,
+            // so a translation gives its language's every plural form of either.
+            const int left = CellsLeft(board);
+            what += QStringLiteral(" \u00b7 ") + (left == 1 ? tr("%n cell left", nullptr, left)
+                                                            : tr("%n cells left", nullptr, left));
         }
     }
     sbStatusPanel1->setText(what);
 
+    CloseExplanationIfBoardChanged();
     mnuUndo->setEnabled(session.play.bClockRunning && history.CanUndo());
     mnuRedo->setEnabled(session.play.bClockRunning && history.CanRedo());
+
+    AnnounceControls();
+    AnnounceBoard();
     // Whatever changed the board, the cursor or the mode: the kept game follows (an unchanged
     // game is not written again).
     KeepGameSoon();
 }
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {
+    CloseExplanation();  // a paused, finished or new board explains nothing
     if (mode == ScreenMode::Solved) {
         history.Clear();   // a finished puzzle is not taken back
         RemoveKeptGame();  // nor continued

@@ -1,5 +1,6 @@
 // Keyboard and mouse input of the main window: the current number and its raised button, the
-// pen and the pencil, the cursor keys, Delete, Space, P and the number keys.
+// pen and the pencil, the cursor keys, Delete, Space, P, the number keys and, with Shift, the
+// number keys that note whatever the tool.
 #include "game/ui/main_frm.h"
 
 #include <QKeyEvent>
@@ -24,27 +25,29 @@ void Main_frm::ChoosePen() {
     m_Pen = true;
     shapePencil->hide();
     shapePen->show();
+    AnnounceControls();
 }
 
 void Main_frm::ChoosePencil() {
     m_Pen = false;
     shapePencil->show();
     shapePen->hide();
+    AnnounceControls();
 }
 
-void Main_frm::EnterOnCurrentCell() {
-    RecordMove([this] {
-        EnterOnCursorCell();
-        TidyNotesAfterPen();
+void Main_frm::EnterOnCurrentCell(bool bPen) {
+    RecordMove([this, bPen] {
+        EnterOnCursorCell(bPen);
+        if (bPen) TidyNotesAfterPen();
     });
 }
 
-void Main_frm::EnterOnCursorCell() {
+void Main_frm::EnterOnCursorCell(bool bPen) {
     const int index = CellIndex(nCurrentRow, nCurrentColumn);
     if (session.game.puzzle.nPuzzleType == PuzzleType::Tridoku) {
         sdTriangle* pair = board.ceTriangle(index);
         if (pair == nullptr) return;
-        if (m_Pen) {
+        if (bPen) {
             pair->EnterNumber(nCurrentLocation);
         } else {
             pair->EnterNote(nCurrentLocation);
@@ -53,7 +56,7 @@ void Main_frm::EnterOnCursorCell() {
     }
     sdCell* cell = board.ceCell(index);
     if (cell == nullptr) return;
-    if (m_Pen) {
+    if (bPen) {
         cell->EnterNumber();
     } else {
         cell->EnterNote();
@@ -106,6 +109,9 @@ void Main_frm::Form_KeyDown(int key) {
                 });
             }
             break;
+        case Qt::Key_Escape:
+            CloseExplanation();
+            break;
         default:
             break;
     }
@@ -124,7 +130,27 @@ int NumberOfKey(QChar character) {
     return 0;
 }
 
+// The keyboard's own codes (X and Wayland key codes) of the keys 1 to 9 of the top row, whatever
+// symbols the layout puts on them.
+constexpr quint32 kTopRowKeyOne = 10;
+constexpr quint32 kTopRowKeyNine = 18;
+
 }  // namespace
+
+int ShiftedNumberOfKey(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::ShiftModifier)) return 0;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) return key - Qt::Key_0;
+    if (key >= Qt::Key_A && key <= Qt::Key_F) return key - Qt::Key_A + 10;
+    // Most layouts give a shifted digit key its other symbol ("!" on 1, "@" or a quote on 2):
+    // the key itself still says which digit it is.
+    const quint32 code = event.nativeScanCode();
+    if (code >= kTopRowKeyOne && code <= kTopRowKeyNine) {
+        return static_cast<int>(code - kTopRowKeyOne) + 1;
+    }
+    return 0;
+}
 
 void Main_frm::Form_KeyPress(QChar character) {
     if (character == u' ') {
@@ -149,13 +175,19 @@ void Main_frm::Form_KeyPress(QChar character) {
     if (number == 0) return;
     if (number > session.game.layout.nBlockCount) return;
     SetCurrentNumber(static_cast<int16_t>(number));
-    EnterOnCurrentCell();
+    EnterOnCurrentCell(m_Pen);
+}
+
+void Main_frm::Form_ShiftedNumber(int number) {
+    if (number > session.game.layout.nBlockCount) return;
+    SetCurrentNumber(static_cast<int16_t>(number));
+    EnterOnCurrentCell(/*bPen=*/false);
 }
 
 void Main_frm::lblCurrentNum_MouseDown(int Index, Qt::MouseButton button) {
     if (button != Qt::LeftButton) return;
     SetCurrentNumber(static_cast<int16_t>(Index));
-    EnterOnCurrentCell();
+    EnterOnCurrentCell(m_Pen);
 }
 
 void Main_frm::lblCurrentNum_MouseMove(int Index, Qt::MouseButtons buttons) {

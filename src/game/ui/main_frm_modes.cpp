@@ -163,8 +163,8 @@ void Main_frm::ApplyMode(ScreenMode mode) {
         lblReadyTosolve->setVisible(*layout.readyToSolve);
     }
     if (layout.helpItems) {
-        for (QAction* item : {mnuShowErrors, mnuShowHint, mnuRestart, mnuSolvePuzzle,
-                              mnuSolveOneCell, mnuShowCellNotes}) {
+        for (QAction* item : {mnuShowErrors, mnuShowHint, mnuExplainStep, mnuRestart,
+                              mnuSolvePuzzle, mnuSolveOneCell, mnuShowCellNotes}) {
             item->setEnabled(*layout.helpItems);
         }
     }

@@ -49,6 +49,12 @@ void Main_frm::SetElapsedTime(double days) {
     timClock->start();
 }
 
+void Main_frm::AfterHelp(const settings::Key& penaltyKey) {
+    AddPenalty(penaltyKey);
+    // A help may place or change numbers: the repeated and matching marks follow at once.
+    RefreshComforts();
+}
+
 void Main_frm::AddPenalty(const settings::Key& key) {
     KeepGameSoon();  // every help changes the board or the time
     double added = 0;
@@ -68,19 +74,19 @@ void Main_frm::AddPenalty(const settings::Key& key) {
 
 void Main_frm::mnuShowHint_Click() {
     HintNextCell(board, session.game.puzzle);
-    AddPenalty(settings::kTimePenaltyHighlightNextCell);
+    AfterHelp(settings::kTimePenaltyHighlightNextCell);
 }
 
 void Main_frm::mnuShowErrors_Click() {
     ShowAllErrors(board);
-    AddPenalty(settings::kTimePenaltyHighlightError);
+    AfterHelp(settings::kTimePenaltyHighlightError);
 }
 
 void Main_frm::mnuShowCellNotes_Click() {
     if (!AskYesNo(tr("Are you sure you want to show all the notes?"))) return;
     FillAllNotes(board, session.game.puzzle.nPuzzleType, session.game.layout);
     ShowAllNotes(board, session.game.layout);
-    AddPenalty(settings::kTimePenaltyShowCellNotes);
+    AfterHelp(settings::kTimePenaltyShowCellNotes);
 }
 
 void Main_frm::mnuSolveOneCell_Click() {
@@ -90,15 +96,16 @@ void Main_frm::mnuSolveOneCell_Click() {
     } else if (sdCell* cell = board.ceCell(index)) {
         cell->Solve();
     }
-    AddPenalty(settings::kTimePenaltySolveOneCell);
+    AfterHelp(settings::kTimePenaltySolveOneCell);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
+    RefreshComforts();
     if (IsBoardSolved(board)) Completion();
 }
 
 void Main_frm::mnuSolvePuzzle_Click() {
     if (!AskYesNo(tr("Are you sure you want to automatically solve the puzzle?"))) return;
     SolveAllCells(board);
-    AddPenalty(settings::kTimePenaltySolvePuzzle);
+    AfterHelp(settings::kTimePenaltySolvePuzzle);
     lblTime->setText(TimeOfDayText(session.play.dElapsedTime));
     SetScreenMode(ScreenMode::Solved);
     gameHistory.Finished(session, GameOutcome::SolvedByHelp);

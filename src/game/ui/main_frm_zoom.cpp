@@ -28,6 +28,12 @@ namespace {
 // border does not write the settings file at every step.
 constexpr int kStoreDelayMs = 400;
 
+// How often, and for how long, a window sized before the window manager framed it looks for its
+// frame. A manager that frames a window without moving it sends no move event, so the window asks;
+// without a manager (or on a platform with no frames) it stops asking after a while.
+constexpr int kFrameWaitIntervalMs = 20;
+constexpr int kFrameWaitTicks = 250;
+
 constexpr Qt::WindowStates kKeepsItsSize =
     Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 
@@ -49,6 +55,12 @@ void Main_frm::CreateViewMenu() {
             Qt::DirectConnection);
     connect(mnuZoomReset, &QAction::triggered, this, &Main_frm::mnuZoomReset_Click,
             Qt::DirectConnection);
+    mnuView->addSeparator();
+    mnuFullScreen = mnuView->addAction(tr("&Full Screen"));
+    mnuFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
+    mnuFullScreen->setCheckable(true);
+    connect(mnuFullScreen, &QAction::triggered, this, &Main_frm::mnuFullScreen_Click,
+            Qt::DirectConnection);
 
     // The menu bar stays on one line: a window narrower than it would wrap it and push the
     // content down by a line.
@@ -58,6 +70,10 @@ void Main_frm::CreateViewMenu() {
     zoomStoreTimer_->setSingleShot(true);
     zoomStoreTimer_->setInterval(kStoreDelayMs);
     connect(zoomStoreTimer_, &QTimer::timeout, this, [this] { StoreChosenZoom(zoom_); });
+
+    frameWait_ = new QTimer(this);
+    frameWait_->setInterval(kFrameWaitIntervalMs);
+    connect(frameWait_, &QTimer::timeout, this, &Main_frm::FitOnceFramed);
 }
 
 void Main_frm::FlushZoomChoice() {
@@ -163,7 +179,12 @@ void Main_frm::FitWindowToArea(const QRect& available) {
     }
     const ZoomFrame frame = CurrentZoomFrame();
     // Placed again once the window manager has framed the window and the frame is known.
-    framePending_ = !FrameKnown();
+    if (FrameKnown()) {
+        frameWait_->stop();
+    } else {
+        frameWaitTicks_ = 0;
+        frameWait_->start();
+    }
     zoom_ = ZoomForNewBoard(frame, available.size(), FrameExtra(), LoadChosenZoom());
     ResizeForZoom();
     // Centred on the area once the window has its final size; a window too large for the area
@@ -185,16 +206,25 @@ void Main_frm::SetZoomFactor(double zoom) {
     ResizeForZoom();
 }
 
+void Main_frm::FitOnceFramed() {
+    if (!frameWait_->isActive()) return;
+    if (FrameKnown() && isVisible()) {
+        frameWait_->stop();
+        FitWindowToArea(AvailableArea());
+    } else if (++frameWaitTicks_ >= kFrameWaitTicks) {
+        frameWait_->stop();
+    }
+}
+
 void Main_frm::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (framePending_ && FrameKnown() && isVisible()) {
-        framePending_ = false;
-        FitWindowToArea(AvailableArea());
-    }
+    FitOnceFramed();
 }
 
 void Main_frm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // Also when the window manager took the window out of full screen.
+    if (mnuFullScreen != nullptr) mnuFullScreen->setChecked(isFullScreen());
     FollowWindowSize();
     // A size the window did not ask for is the player's: dragged, maximised or restored. The
     // window's own request is answered by one resize at most.
@@ -228,6 +258,22 @@ void Main_frm::ZoomTo(double zoom, bool storeWanted) {
     }
     zoomStoreTimer_->stop();
     StoreChosenZoom(storeWanted ? zoom : zoom_);
+}
+
+void Main_frm::mnuFullScreen_Click() {
+    // The board scales with the screen as it does with a maximised window; leaving full screen
+    // returns to the window as it was.
+    if (isFullScreen()) {
+        if (maximisedBeforeFullScreen_) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+    } else {
+        maximisedBeforeFullScreen_ = isMaximized();
+        showFullScreen();
+    }
+    mnuFullScreen->setChecked(isFullScreen());
 }
 
 void Main_frm::mnuZoomIn_Click() {

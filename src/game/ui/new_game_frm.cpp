@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <utility>
+
 #include "game/core/settings_keys.h"
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
 #include "game/storage/resume_file.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/whats_this_frm.h"
+#include "game/widgets/accessible_controls.h"
 #include "game/widgets/controls.h"
 #include "game/widgets/window_style.h"
 
@@ -34,6 +37,7 @@ HoverLabel* MakePictureButton(QWidget* parent, int top, const QString& words, bo
     button->setGeometry(TwipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight));
     button->setPixmap(PlayButtonPicture(button->size(), words, underlined));
     button->setAccessibleName(words);
+    SetAccessibleRole(*button, QAccessible::Button);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -48,6 +52,7 @@ HoverLabel* MakeLink(QWidget* parent, int buttonTop) {
     palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));  // 0xFF0000 as 0x00BBGGRR
     link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
+    SetAccessibleRole(*link, QAccessible::Link);
     return link;
 }
 
@@ -57,7 +62,7 @@ NewGame_frm::NewGame_frm(GameWindows& windows)
     : QWidget(nullptr, kFixedDialogFlags), windows_(windows) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("New Game"));
-    SetBackgroundColor(*this, Qt::white);
+    SetPaper(*this);
     setFont(NamedFont(QStringLiteral("Arial"), 9.75));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -84,6 +89,10 @@ void NewGame_frm::CreateControls() {
     lblWhatsThisSudoku = MakeLink(this, kSudokuTop);
     lblWhatsThisSudokuX = MakeLink(this, kSudokuXTop);
     lblWhatsThisTridoku = MakeLink(this, kTridokuTop);
+    // Three links of one caption: a screen reader tells them apart by the type each explains.
+    lblWhatsThisSudoku->setAccessibleName(tr("What's this? %1").arg(tr("Sudoku")));
+    lblWhatsThisSudokuX->setAccessibleName(tr("What's this? %1").arg(tr("Sudoku-X")));
+    lblWhatsThisTridoku->setAccessibleName(tr("What's this? %1").arg(tr("Tridoku")));
     lblContinue = MakeLink(this, kTridokuTop + 600);
     lblContinue->setText(tr("Continue the last game"));
     lblContinue->setVisible(ResumeFileOffered());
@@ -222,10 +231,20 @@ void NewGame_frm::MoveKeyChoice(int step) {
         &NewGame_frm::btnPlayTridoku_MouseMove, &NewGame_frm::lblWhatsThisTridoku_MouseMove,
         &NewGame_frm::lblContinue_MouseMove};
     (this->*kHover[static_cast<std::size_t>(m_nKeyChoice)])();
-    const QRect around = KeyChoices()[static_cast<std::size_t>(m_nKeyChoice)]->geometry();
+    HoverLabel* choice = KeyChoices()[static_cast<std::size_t>(m_nKeyChoice)];
+    const QRect around = choice->geometry();
     shpKeyChoice->setGeometry(around.adjusted(-2, -1, 2, 1));
     shpKeyChoice->show();
     shpKeyChoice->raise();
+    // Assistive technology hears of the choice as the focus (the keys stay with this window):
+    // of the picture it shows now, a type button's hover picture.
+    for (const auto& [normal, over] : {std::pair{btnPlaySudoku, btnPlaySudokuOver},
+                                       std::pair{btnPlaySudokuX, btnPlaySudokuXOver},
+                                       std::pair{btnPlayTridoku, btnPlayTridokuOver}}) {
+        if (choice == normal && normal->isHidden()) choice = over;
+    }
+    SetAccessibleFocus(accessibleFocus_, *choice);
+    accessibleFocus_ = choice;
 }
 
 bool NewGame_frm::focusNextPrevChild(bool next) {

@@ -89,6 +89,7 @@ private:
     // Set when this window closes because the options window replaces it.
     bool m_bReplaced = false;
     int m_nKeyChoice = -1;
+    QPointer<QWidget> accessibleFocus_;  // the picture or link of the keyboard's choice
 };
 
 }  // namespace tessaly

@@ -13,10 +13,11 @@
 #include "game/core/settings_store.h"
 #include "game/resources/pictures.h"
 #include "game/ui/game_windows.h"
-#include "game/widgets/key_button.h"
 #include "game/ui/new_puzzle.h"
+#include "game/widgets/accessible_controls.h"
 #include "game/widgets/combo_items.h"
 #include "game/widgets/controls.h"
+#include "game/widgets/key_button.h"
 #include "game/widgets/window_style.h"
 
 namespace tessaly {
@@ -39,6 +40,7 @@ ClickLabel* MakeCaptionButton(QWidget* parent, const QRect& where, const QString
     button->setGeometry(where);
     button->setPixmap(CaptionButtonPicture(button->size(), caption));
     button->setAccessibleName(caption);
+    SetAccessibleRole(*button, QAccessible::Button);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -53,7 +55,7 @@ NewGameOptions_frm::NewGameOptions_frm(GameWindows& windows)
     : QWidget(nullptr, kFixedDialogFlags), windows_(windows) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("New Puzzle Options"));
-    SetBackgroundColor(*this, Qt::white);
+    SetPaper(*this);
     setFont(NamedFont(QStringLiteral("Arial"), 9.75));
     CreateControls();
     setFixedSize(Twips(4800), Twips(4260));
@@ -93,6 +95,10 @@ void NewGameOptions_frm::CreateControls() {
     cboSudokuDifficulty->setGeometry(TwipsRect(2160, 2085, 2340, 375));
     AddDifficultyItems(*cboSudokuDifficulty);
 
+    // A screen reader names each list by the words of its label.
+    cboSudokuGridSize->setAccessibleName(lblGridSize->text());
+    cboTridokuGridSize->setAccessibleName(lblGridSize->text());
+    cboSudokuDifficulty->setAccessibleName(lblDifficulty->text());
     optSudokuSource[1] = new QRadioButton(tr("Play a random puzzle"), this);
     optSudokuSource[1]->setGeometry(TwipsRect(600, 2640, 3900, 300));
     optSudokuSource[0] = new QRadioButton(tr("Use the puzzle solver"), this);

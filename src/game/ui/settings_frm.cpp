@@ -9,11 +9,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/number_text.h"
@@ -22,23 +23,41 @@
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
 #include "game/resources/pictures.h"
+#include "game/widgets/accessible_controls.h"
 
 namespace tessaly {
 
 namespace {
 
-// "CheckForUpdate": the entries of the list and the numbers they stand for.
-struct UpdateChoice {
+// An entry of a drop-down list and the number it stands for.
+struct ListChoice {
     const char* caption;
     int data;
 };
-constexpr UpdateChoice kUpdateChoices[] = {
+// "CheckForUpdate".
+constexpr ListChoice kUpdateChoices[] = {
     {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Never"), -1},
     {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Every time"), 0},
     {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Daily"), 1},
     {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Weekly"), 2},
     {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Monthly"), 3}};
 constexpr int kNever = -1;
+
+// The height of one penalty row, in twips.
+constexpr int kPenaltyRowTwips = 480;
+// "Theme".
+constexpr ListChoice kThemeChoices[] = {
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Light"), 0},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Dark"), 1},
+    {QT_TRANSLATE_NOOP("tessaly::Settings_frm", "Follow the desktop"), 2}};
+constexpr int kLight = 0;
+// The height of the Theme choice's row below the Colours tab's swatches.
+constexpr int kThemeRowHeight = 450;
+
+// The window is taller than the 5040 by 4880 twips it was made for by the taller of the rows
+// added since, Explain a Step's penalty and the Theme choice (each on a tab of its own): the
+// tabs' frames end and the buttons stand that much lower.
+constexpr int kAddedRowTwips = std::max(kPenaltyRowTwips, kThemeRowHeight);
 
 QFont ArialFont(double points, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -64,6 +83,15 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, const QRect& wh
 
 std::string ToStdString(const QString& text) {
     return text.toStdString();
+}
+
+// What "Reset to Default" shows for a key: the window's own default where it has one, else the
+// default the game uses.
+QString ResetText(const settings::Key& key) {
+    for (const settings::Key& reset : settings::kResetDefaults) {
+        if (std::string_view(reset.name) == key.name) return QString::fromLatin1(reset.defaultText);
+    }
+    return QString::fromLatin1(key.defaultText);
 }
 
 // A number in decimal as the store keeps it: whole numbers without a point, fractions with as
@@ -96,7 +124,7 @@ void ShowSettings(QWidget* owner, CellColors& colors) {
     window.exec();
 }
 
-ColorSwatch::ColorSwatch(QWidget* parent) : QLabel(parent) {
+ColorSwatch::ColorSwatch(QWidget* parent) : KeyButton(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -106,14 +134,10 @@ ColorSwatch::ColorSwatch(QWidget* parent) : QLabel(parent) {
 
 void ColorSwatch::SetColor(int32_t nColor) {
     m_nColor = nColor;
+    setAccessibleDescription(ToQColor(nColor).name());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, ToQColor(nColor));
     setPalette(palette);
-}
-
-void ColorSwatch::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    emit Click();
 }
 
 Settings_frm::Settings_frm(QWidget* owner, CellColors& colors) : QDialog(owner), colors_(colors) {
@@ -139,7 +163,7 @@ Settings_frm::Settings_frm(QWidget* owner, CellColors& colors) : QDialog(owner),
     // The strip is as high as its tabs; the client area fills the rest down to the buttons.
     tabSettings->resize(Twips(4800), tabSettings->sizeHint().height());
     const int top = tabSettings->geometry().bottom();
-    tabClientArea->setGeometry(Twips(120), top, Twips(4800), Twips(4080) - top);
+    tabClientArea->setGeometry(Twips(120), top, Twips(4800), Twips(4080 + kAddedRowTwips) - top);
     tabClientArea->lower();
     connect(tabSettings, &QTabBar::currentChanged, this, &Settings_frm::tabSettings_Click,
             Qt::DirectConnection);
@@ -170,13 +194,15 @@ void Settings_frm::CreateTimePenaltiesTab() {
 
     fraTimePenalties = new QFrame(tab);
     fraTimePenalties->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    fraTimePenalties->setGeometry(TwipsRect(120, 540, 4440, 2640));
-    const QString captions[] = {tr("Highlight Errors"), tr("Show Cell Notes"),
+    // Five rows as designed, and below them the row of Explain a Step, which grows the frame,
+    // the tab and the window by one row's height.
+    fraTimePenalties->setGeometry(TwipsRect(120, 540, 4440, 2640 + kPenaltyRowTwips));
+    const QString captions[] = {tr("Highlight Errors"),    tr("Show Cell Notes"),
                                 tr("Highlight Next Cell"), tr("Solve One Cell"),
-                                tr("Solve Puzzle")};
-    std::array<QLineEdit*, 5> boxes{};
-    for (int row = 0; row < 5; ++row) {
-        const int top = 180 + 480 * row;
+                                tr("Solve Puzzle"),        tr("Explain a Step")};
+    std::array<QLineEdit*, 6> boxes{};
+    for (int row = 0; row < 6; ++row) {
+        const int top = 180 + kPenaltyRowTwips * row;
         lblPenalty[row] =
             MakeLabel(fraTimePenalties, captions[row], TwipsRect(180, top, 1980, 330));
         boxes[row] = new QLineEdit(fraTimePenalties);
@@ -184,20 +210,23 @@ void Settings_frm::CreateTimePenaltiesTab() {
         boxes[row]->setAlignment(Qt::AlignRight);
         lblSeconds[row] =
             MakeLabel(fraTimePenalties, tr("Seconds"), TwipsRect(3330, top, 960, 330));
+        lblPenalty[row]->setBuddy(boxes[row]);  // which names the box for a screen reader
     }
     txtHighlightErrors = boxes[0];
     txtShowCellNotes = boxes[1];
     txtHighlightNextCell = boxes[2];
     txtSolveOneCell = boxes[3];
     txtSolvePuzzle = boxes[4];
+    txtExplainStep = boxes[5];
 
     using namespace settings;
     BindCheckBox(kTimePenalties, kTimePenaltiesTab, chkTimePenalties);
     BindPenalty(kTimePenaltyHighlightError, txtHighlightErrors);
     BindPenalty(kTimePenaltyShowCellNotes, txtShowCellNotes);
-    BindPenalty(settings_window::kTimePenaltyHighlightNextCell, txtHighlightNextCell);
-    BindPenalty(settings_window::kTimePenaltySolveOneCell, txtSolveOneCell);
-    BindPenalty(settings_window::kTimePenaltySolvePuzzle, txtSolvePuzzle);
+    BindPenalty(kTimePenaltyHighlightNextCell, txtHighlightNextCell);
+    BindPenalty(kTimePenaltySolveOneCell, txtSolveOneCell);
+    BindPenalty(kTimePenaltySolvePuzzle, txtSolvePuzzle);
+    BindPenalty(kTimePenaltyExplainStep, txtExplainStep);
 }
 
 void Settings_frm::CreateColoursTab() {
@@ -231,6 +260,15 @@ void Settings_frm::CreateColoursTab() {
     colHighCellHint = high[1];
     colHighError = high[2];
     colHighSudokuX = high[3];
+    // A screen reader names a swatch by its row and column.
+    for (int row = 0; row < 5; ++row) {
+        SetAccessibleRole(*normal[row], QAccessible::Button);
+        normal[row]->setAccessibleName(tr("%1, normal").arg(captions[row]));
+        if (row < 4) {
+            SetAccessibleRole(*high[row], QAccessible::Button);
+            high[row]->setAccessibleName(tr("%1, highlighted").arg(captions[row]));
+        }
+    }
 
     using namespace settings;
     BindCheckBox(kShadeCurrentRanges, kColoursTab, chkShowHighlight);
@@ -238,11 +276,21 @@ void Settings_frm::CreateColoursTab() {
     BindSwatch(kColorCellHint, colCellHint);
     BindSwatch(kColorError, colError);
     BindSwatch(kColorSudokuX, colSudokuX);
-    BindSwatch(settings_window::kColorHighBackground, colHighBackground);
+    BindSwatch(kColorHighBackground, colHighBackground);
     BindSwatch(kColorHighCellHint, colHighCellHint);
     BindSwatch(kColorHighError, colHighError);
     BindSwatch(kColorHighSudokuX, colHighSudokuX);
     BindSwatch(kColorCellHighlight, colCellHighlight);
+
+    // Below the swatches: the look they belong to is the light one; the dark one has its own.
+    lblTheme = MakeLabel(tab, tr("Theme"), TwipsRect(120, 3210, 1920, 330));
+    cboTheme = new QComboBox(tab);  // a drop-down list: no typing
+    cboTheme->setGeometry(TwipsRect(2280, 3180, 2280, 390));
+    for (const ListChoice& choice : kThemeChoices) {
+        cboTheme->addItem(tr(choice.caption), choice.data);
+    }
+    lblTheme->setBuddy(cboTheme);
+    BindList(kTheme, kColoursTab, cboTheme, kLight);
 }
 
 void Settings_frm::CreateOtherTab() {
@@ -251,13 +299,15 @@ void Settings_frm::CreateOtherTab() {
         MakeLabel(tab, tr("Automatic Check for Updates"), TwipsRect(120, 180, 4440, 300));
     cboCheckforUpdates = new QComboBox(tab);  // a drop-down list: no typing
     cboCheckforUpdates->setGeometry(TwipsRect(120, 540, 2400, 360));
-    for (const UpdateChoice& choice : kUpdateChoices) {
+    lblCheckForUpdates->setBuddy(cboCheckforUpdates);
+    for (const ListChoice& choice : kUpdateChoices) {
         cboCheckforUpdates->addItem(tr(choice.caption), choice.data);
     }
-    BindList(settings::kCheckForUpdate, kOtherTab, cboCheckforUpdates);
+    BindList(settings::kCheckForUpdate, kOtherTab, cboCheckforUpdates, kNever);
 }
 
 void Settings_frm::CreateButtons() {
+    constexpr int kButtonsTop = 4200 + kAddedRowTwips;
     const auto button = [this](const QString& caption, const QRect& where,
                                void (Settings_frm::*handler)()) {
         auto* picture = new QPushButton(this);
@@ -272,11 +322,12 @@ void Settings_frm::CreateButtons() {
         connect(picture, &QPushButton::clicked, this, handler, Qt::DirectConnection);
         return picture;
     };
-    imgCancel =
-        button(tr("Cancel"), TwipsRect(120, 4200, 1200, 540), &Settings_frm::imgCancel_Click);
-    imgReset = button(tr("Reset to Default"), TwipsRect(1440, 4200, 2160, 540),
+    imgCancel = button(tr("Cancel"), TwipsRect(120, kButtonsTop, 1200, 540),
+                       &Settings_frm::imgCancel_Click);
+    imgReset = button(tr("Reset to Default"), TwipsRect(1440, kButtonsTop, 2160, 540),
                       &Settings_frm::imgReset_Click);
-    imgOk = button(tr("Apply"), TwipsRect(3720, 4200, 1200, 540), &Settings_frm::imgOk_Click);
+    imgOk =
+        button(tr("Apply"), TwipsRect(3720, kButtonsTop, 1200, 540), &Settings_frm::imgOk_Click);
 }
 
 void Settings_frm::BindCheckBox(const settings::Key& key, int32_t tab, QCheckBox* box) {
@@ -305,11 +356,11 @@ void Settings_frm::BindSwatch(const settings::Key& key, ColorSwatch* swatch) {
          [swatch] { return QString::number(swatch->Color()); }});
 }
 
-void Settings_frm::BindList(const settings::Key& key, int32_t tab, QComboBox* list) {
+void Settings_frm::BindList(const settings::Key& key, int32_t tab, QComboBox* list, int fallback) {
     bindings_.push_back({key, tab,
-                         [list](const QString& text) {
-                             // A number that matches no entry leaves "Never" selected.
-                             list->setCurrentIndex(list->findData(kNever));
+                         [list, fallback](const QString& text) {
+                             // A number that matches no entry leaves the fallback selected.
+                             list->setCurrentIndex(list->findData(fallback));
                              const double value = LeadingNumber(ToStdString(text));
                              for (int i = 0; i < list->count(); ++i) {
                                  if (list->itemData(i).toInt() == value) list->setCurrentIndex(i);
@@ -319,7 +370,7 @@ void Settings_frm::BindList(const settings::Key& key, int32_t tab, QComboBox* li
 }
 
 void Settings_frm::Form_Load() {
-    setFixedSize(Twips(5040), Twips(4880));
+    setFixedSize(Twips(5040), Twips(4880 + kAddedRowTwips));
     FillSettings();
     DisplayTab(kTimePenaltiesTab);
 }
@@ -355,7 +406,7 @@ int32_t Settings_frm::SelectedTab() const {
 void Settings_frm::TimePenaltiesEnabled(bool bEnabled) {
     fraTimePenalties->setEnabled(bEnabled);
     for (QLineEdit* box : {txtHighlightErrors, txtShowCellNotes, txtHighlightNextCell,
-                           txtSolveOneCell, txtSolvePuzzle}) {
+                           txtSolveOneCell, txtSolvePuzzle, txtExplainStep}) {
         box->setEnabled(bEnabled);
     }
     for (QLabel* label : lblPenalty)
@@ -391,7 +442,7 @@ void Settings_frm::imgReset_Click() {
     // Only the selected tab goes back to its defaults, and only on screen until Apply.
     const int32_t tab = SelectedTab();
     for (const Binding& binding : bindings_) {
-        if (binding.tab == tab) binding.fill(QString::fromLatin1(binding.key.defaultText));
+        if (binding.tab == tab) binding.fill(ResetText(binding.key));
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/core/settings_keys.h"
+#include "game/widgets/key_button.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,20 +38,14 @@ void ShowSettings(QWidget* owner, CellColors& colors);
 [[nodiscard]] QString PenaltyText(const QString& boxText);
 
 // A bordered label whose background is a colour (0x00BBGGRR); a press of a mouse button raises
-// Click.
-class ColorSwatch : public QLabel {
+// Click, and so do Space and Return when Tab has brought the keyboard to it.
+class ColorSwatch : public KeyButton {
     Q_OBJECT
 
 public:
     explicit ColorSwatch(QWidget* parent);
     [[nodiscard]] int32_t Color() const { return m_nColor; }
     void SetColor(int32_t nColor);
-
-signals:
-    void Click();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     int32_t m_nColor = 0;
@@ -105,8 +100,9 @@ public:
     QLineEdit* txtHighlightNextCell = nullptr;
     QLineEdit* txtSolveOneCell = nullptr;
     QLineEdit* txtSolvePuzzle = nullptr;
-    std::array<QLabel*, 5> lblPenalty{};  // the rows' captions, in the order of the boxes
-    std::array<QLabel*, 5> lblSeconds{};
+    QLineEdit* txtExplainStep = nullptr;
+    std::array<QLabel*, 6> lblPenalty{};  // the rows' captions, in the order of the boxes
+    std::array<QLabel*, 6> lblSeconds{};
 
     // "Colours"
     QCheckBox* chkShowHighlight = nullptr;
@@ -122,6 +118,8 @@ public:
     ColorSwatch* colHighError = nullptr;
     ColorSwatch* colHighSudokuX = nullptr;
     ColorSwatch* colCellHighlight = nullptr;
+    QLabel* lblTheme = nullptr;
+    QComboBox* cboTheme = nullptr;  // "Light", "Dark", "Follow the desktop"
 
     // "Other"
     QLabel* lblCheckForUpdates = nullptr;
@@ -132,6 +130,8 @@ public:
     QCheckBox* chkRepeatedNumbers = nullptr;
     QCheckBox* chkMatchingNumbers = nullptr;
     QCheckBox* chkPauseWhenAway = nullptr;
+    QCheckBox* chkNotesInGrid = nullptr;
+    QCheckBox* chkShowClock = nullptr;
 
     QPushButton* imgCancel = nullptr;
     QPushButton* imgReset = nullptr;
@@ -143,8 +143,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // One key of "Settings" bound to a control on a tab. The key's default is the one this
-    // window shows while the key is missing, and also what "Reset to Default" puts back.
+    // One key of "Settings" bound to a control on a tab. While the key is missing the control
+    // shows the key's default, the value the game uses; "Reset to Default" puts back the
+    // window's own default where it has one (settings::kResetDefaults).
     struct Binding {
         settings::Key key;
         int32_t tab;
@@ -164,7 +165,8 @@ private:
     void BindCheckBox(const settings::Key& key, int32_t tab, QCheckBox* box);
     void BindPenalty(const settings::Key& key, QLineEdit* box);
     void BindSwatch(const settings::Key& key, ColorSwatch* swatch);
-    void BindList(const settings::Key& key, int32_t tab, QComboBox* list);
+    // A stored number that matches no entry selects the entry of `fallback`.
+    void BindList(const settings::Key& key, int32_t tab, QComboBox* list, int fallback);
     void Form_Load();
     void FillSettings();
     void ApplySettings();

@@ -18,10 +18,14 @@ void Settings_frm::CreatePlayTab() {
     chkRepeatedNumbers = box(tr("Show numbers repeated in a unit"), 600);
     chkMatchingNumbers = box(tr("Mark the numbers equal to the current cell's"), 1020);
     chkPauseWhenAway = box(tr("Pause when the window is left"), 1440);
+    chkNotesInGrid = box(tr("Notes in a grid"), 1860);
+    chkShowClock = box(tr("Show the clock"), 2280);
     BindCheckBox(settings::kTidyNotes, kPlayTab, chkTidyNotes);
     BindCheckBox(settings::kRepeatedNumbers, kPlayTab, chkRepeatedNumbers);
     BindCheckBox(settings::kMatchingNumbers, kPlayTab, chkMatchingNumbers);
     BindCheckBox(settings::kPauseWhenAway, kPlayTab, chkPauseWhenAway);
+    BindCheckBox(settings::kNotesInGrid, kPlayTab, chkNotesInGrid);
+    BindCheckBox(settings::kShowClock, kPlayTab, chkShowClock);
 }
 
 }  // namespace tessaly

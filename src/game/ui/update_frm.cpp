@@ -17,6 +17,7 @@ namespace tessaly {
 namespace {
 
 const QColor kDarkBlue(0x00, 0x00, 0x80);
+const QColor kLightBlue(0x8A, 0xB4, 0xF8);  // the same words on a dark window
 
 void Inform(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
@@ -41,7 +42,7 @@ Update_frm::Update_frm(QWidget* owner)
     lblStatus->setGeometry(TwipsRect(120, 120, 5040, 480));
     lblStatus->setTextFormat(Qt::PlainText);
     QPalette palette = lblStatus->palette();
-    palette.setColor(QPalette::WindowText, kDarkBlue);
+    palette.setColor(QPalette::WindowText, PaletteLooksDark(palette) ? kLightBlue : kDarkBlue);
     lblStatus->setPalette(palette);
     lblStatus->hide();
 

@@ -4,7 +4,9 @@
 #include <QLabel>
 
 #include "game/resources/pictures.h"
+#include "game/widgets/accessible_controls.h"
 #include "game/widgets/controls.h"
+#include "game/widgets/key_button.h"
 #include "game/widgets/window_style.h"
 
 namespace tessaly {
@@ -27,7 +29,7 @@ WhatsThis_frm::WhatsThis_frm(QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("What is Sudoku?"));
-    SetBackgroundColor(*this, Qt::white);
+    SetPaper(*this);
     setFont(NamedFont(QStringLiteral("Arial"), 9.75));
     CreateControls();
     setFixedSize(Twips(7800), Twips(4350));
@@ -79,11 +81,12 @@ void WhatsThis_frm::CreateControls() {
                 "(or 1 to 9 with larger grids)"),
              PuzzleType::Tridoku, tr("A Tridoku Grid"));
 
-    btnClose = new ClickLabel(this);
+    btnClose = new KeyButton(this);
     btnClose->setGeometry(TwipsRect(6000, 3660, 1500, 450));
     btnClose->setPixmap(CaptionButtonPicture(btnClose->size(), tr("Close")));
     btnClose->setCursor(Qt::PointingHandCursor);
     btnClose->setAccessibleName(tr("Close"));
+    SetAccessibleRole(*btnClose, QAccessible::Button);
     connect(btnClose, &ClickLabel::Click, this, &WhatsThis_frm::btnClose_Click,
             Qt::DirectConnection);
 }

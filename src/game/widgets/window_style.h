@@ -1,14 +1,17 @@
-// What the small windows share: fonts by family and size, the white background, the separating
-// line and pictures that act as buttons.
+// What the small windows share: fonts by family and size, the white background, the white paper
+// with dark writing, the separating line and pictures that act as buttons.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QPalette>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
+#include "game/core/application_look.h"
 #include "game/core/twips.h"
 
 namespace tessaly {
@@ -25,6 +28,18 @@ inline void SetBackgroundColor(QWidget& widget, const QColor& color) {
     palette.setColor(QPalette::Window, color);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+// The windows drawn on white paper (their pictures are painted for it) keep a light palette in
+// the dark look too, so that their text, lists and frames stay dark on the white.
+inline void SetPaper(QWidget& window) {
+    QPalette palette = PaletteLooksDark(QApplication::palette())
+                           ? QApplication::style()->standardPalette()
+                           : window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
 }
 
 // A sunken horizontal line across the given rectangle.

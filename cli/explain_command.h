@@ -1,0 +1,22 @@
+// `tessaly-cli explain`: the whole logical path from a puzzle's givens to its solution, one step a
+// line as JSON, as the game's "Explain a Step" would take it.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tessaly::cli {
+
+// The lines the command prints for a puzzle file's text, each ended by a newline, and its exit
+// code: 0 for the path, 1 for one error line when the puzzle has no unique solution. An empty
+// text with `error` set when the text is not a valid puzzle.
+struct ExplainOutput {
+    std::string lines;
+    int exitCode = 0;
+};
+[[nodiscard]] ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& error);
+
+int RunExplain(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace tessaly::cli
