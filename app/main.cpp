@@ -82,11 +82,18 @@ int main(int argc, char** argv) {
     tessaly::GameWindows windows(session);
     // kill, a closed terminal or Ctrl+C end the program as Exit does, the game kept.
     const tessaly::TerminationSignals terminationSignals;
+    bool toldToEnd = false;
     QObject::connect(&terminationSignals, &tessaly::TerminationSignals::Received,
-                     &terminationSignals, [&windows](int) { windows.EndOnSignal(); });
+                     &terminationSignals, [&windows, &toldToEnd](int) {
+                         toldToEnd = true;
+                         windows.EndOnSignal();
+                     });
     if (const auto error = tessaly::StartGame(windows, request)) {
         std::fprintf(stderr, "%s\n", qPrintable(*error));
         return 2;
     }
+    // Told to end while a question of the start was open (the puzzle's rating): that question's
+    // loop has ended, and the program's own loop is never begun.
+    if (toldToEnd) return 0;
     return QApplication::exec();
 }

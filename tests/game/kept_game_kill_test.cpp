@@ -111,7 +111,7 @@ protected:
         return environment;
     }
 
-    void StartProgram() {
+    void StartProgram(const QStringList& arguments = {"--generate", "sudoku", "4", "easy"}) {
         QProcessEnvironment environment = OnDisplay();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
@@ -130,7 +130,7 @@ protected:
                                QStringLiteral(":strict_string_checks=0"));
         program_.setProcessEnvironment(environment);
         program_.setProcessChannelMode(QProcess::MergedChannels);
-        program_.start(QStringLiteral(TESSALY_PROGRAM), {"--generate", "sudoku", "4", "easy"});
+        program_.start(QStringLiteral(TESSALY_PROGRAM), arguments);
         EXPECT_TRUE(program_.waitForStarted(kStepMs));
     }
 
@@ -219,6 +219,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, KeptGameSignalTest, ::testing::Values(SIGTERM,
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
+
+// A puzzle file opened from the command line tells its rating in a message before the program's
+// own event loop begins: a signal then still ends the program, at once and as Exit does.
+TEST_F(KeptGameKillTest, ASignalDuringTheStartsRatingMessageEndsTheProgram) {
+    display_ = std::make_unique<VirtualDisplay>();
+    ASSERT_FALSE(display_->Name().isEmpty()) << "Xvfb did not start";
+    StartProgram({"--puzzle", QStringLiteral(TESSALY_TEST_DATA "/solve/sudoku4_easy.tsy")});
+    // The main window and the message both bear the program's name; whichever shows first, the
+    // message is open before the program's own loop begins.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess tool;
+            tool.setProcessEnvironment(OnDisplay());
+            tool.start(QStringLiteral("xdotool"),
+                       {"search", "--onlyvisible", "--name", "^Tessaly$"});
+            tool.waitForFinished(kStepMs);
+            return !tool.readAllStandardOutput().trimmed().isEmpty();
+        },
+        kStartMs))
+        << program_.readAll().toStdString();
+    QTest::qWait(1000);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program_.processId()), SIGTERM), 0);
+    ASSERT_TRUE(program_.waitForFinished(kStepMs)) << "the program goes on after SIGTERM";
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit) << program_.readAll().toStdString();
+    EXPECT_EQ(program_.exitCode(), 0) << program_.readAll().toStdString();
+}
 
 // kill -9 cannot be caught: the move is on disk because it was kept as it was played.
 TEST_F(KeptGameKillTest, KillNineAfterTheKeepDelayFindsTheMoveOnDisk) {
