@@ -1,6 +1,6 @@
 // The program's entry: the player's language, the colours from the settings store, then the
 // new-game window (or, with a puzzle file or a generated puzzle asked for on the command line,
-// the main window with that puzzle in play).
+// the main window with that puzzle in play); the termination signals end it as Exit does.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,11 +12,14 @@
 #include "game/board/board_accessibility.h"
 #include "game/core/color_settings.h"
 #include "game/core/game_session.h"
+#include "game/core/message_boxes.h"
+#include "game/core/settings_store.h"
+#include "game/core/termination_signals.h"
 #include "game/core/translations.h"
-#include "game/ui/start_options.h"
 #include "game/resources/app_icon.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
+#include "game/ui/start_options.h"
 
 namespace {
 
@@ -69,13 +72,28 @@ int main(int argc, char** argv) {
     }
     const auto& request = std::get<tessaly::StartRequest>(parsed);
 
+    // Before anything reads the settings: a file too large to be the game's is set aside.
+    if (const QString told = tessaly::SetAsideOversizedSettings(); !told.isEmpty()) {
+        tessaly::Inform(nullptr, told);
+    }
     tessaly::GameSession session;
     tessaly::ReadColorSettings(session.colors);
     // The windows live until the event loop ends; closing the last of them ends it.
     tessaly::GameWindows windows(session);
+    // kill, a closed terminal or Ctrl+C end the program as Exit does, the game kept.
+    const tessaly::TerminationSignals terminationSignals;
+    bool toldToEnd = false;
+    QObject::connect(&terminationSignals, &tessaly::TerminationSignals::Received,
+                     &terminationSignals, [&windows, &toldToEnd](int) {
+                         toldToEnd = true;
+                         windows.EndOnSignal();
+                     });
     if (const auto error = tessaly::StartGame(windows, request)) {
         std::fprintf(stderr, "%s\n", qPrintable(*error));
         return 2;
     }
+    // Told to end while a question of the start was open (the puzzle's rating): that question's
+    // loop has ended, and the program's own loop is never begun.
+    if (toldToEnd) return 0;
     return QApplication::exec();
 }

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+#include "engine/storage/stale_temporaries.h"
 
 namespace tessaly::cli {
 
@@ -55,8 +58,12 @@ std::optional<fs::path> WriteTemporaryFile(const fs::path& folder, const std::st
 bool ReplaceFile(const fs::path& target, const std::string& bytes, std::string& error) {
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    const std::optional<fs::path> temporary =
-        WriteTemporaryFile(folder, target.filename().string(), bytes, error);
+    const std::string name = target.filename().string();
+    // A write of this file killed before its rename left its hidden temporary file; this one
+    // clears it, and no other.
+    RemoveStaleTemporaries(folder.string(), TemporaryNaming::HiddenBesideTarget,
+                           [&name](std::string_view of) { return of == name; });
+    const std::optional<fs::path> temporary = WriteTemporaryFile(folder, name, bytes, error);
     if (!temporary) return false;
     // rename() replaces the old file in one step: a reader sees the old file or the new one.
     if (std::rename(temporary->c_str(), target.c_str()) != 0) {

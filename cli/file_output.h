@@ -16,6 +16,7 @@ namespace tessaly::cli {
 
 // Puts the bytes at `target`, replacing a file of that name only once the new one is complete.
 // False with `error` set when it could not; the old file (or no file) is then left as it was.
+// A stale temporary file of the target that a killed write left is removed first.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& target, const std::string& bytes,
                                std::string& error);
 

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
+#include <string_view>
 
 #include "cli/batch_options.h"
 #include "cli/file_output.h"
@@ -21,6 +23,7 @@
 #include "engine/generator/generator.h"
 #include "engine/generator/puzzle_batch.h"
 #include "engine/storage/puzzle_text.h"
+#include "engine/storage/stale_temporaries.h"
 
 namespace tessaly::cli {
 
@@ -140,6 +143,11 @@ std::string PuzzleFileName(const GenerateOptions& options, int index) {
     return type + "-" + layout + "-" + difficulty + "-" + number + ".tsy";
 }
 
+// The names PuzzleFileName gives ("sudokux-12x12-6x2-hard-003.tsy"), which its temporary files
+// carry: the only names whose hidden temporary files this command may remove.
+constexpr const char* kGeneratedFileName =
+    R"((sudoku|sudokux|tridoku)-\d+x\d+(-\d+x\d+)?-(easy|average|hard|difficult|any)-\d{3,}\.tsy)";
+
 // Gives the complete temporary file the name, never replacing an existing file: link() and
 // renameat2(RENAME_NOREPLACE) both fail with EEXIST where the name is taken. -1 on success,
 // else the errno.
@@ -208,6 +216,13 @@ int RunGenerate(int argc, char** argv, std::ostream& out, std::ostream& err) {
             err << "tessaly-cli: cannot create folder " << options->outDir << '\n';
             return 2;
         }
+        // A run killed in the middle of a write (a file-size limit, a signal) left its hidden
+        // temporary file; this run clears those, and nothing else.
+        const std::regex generated(kGeneratedFileName);
+        RemoveStaleTemporaries(options->outDir, TemporaryNaming::HiddenBesideTarget,
+                               [&generated](std::string_view target) {
+                                   return std::regex_match(target.begin(), target.end(), generated);
+                               });
     }
 
     PuzzleBatch batch;

@@ -13,6 +13,7 @@
 #include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
+#include "engine/core/shown_text.h"
 #include "engine/solver/exact_search.h"
 #include "engine/solver/solver_io.h"
 #include "engine/storage/bounded_read.h"
@@ -111,9 +112,10 @@ std::optional<PuzzleDefinition> ReadPuzzleLine(const std::string& line, PuzzleTy
         if (c >= 'A' && c <= 'F') number = c - 'A' + 10;
         if (c >= 'a' && c <= 'f') number = c - 'a' + 10;
         if (number < 0 || number > n) {
-            error = "character " + std::to_string(i + 1) + " ('" + std::string(1, c) +
-                    "') is not a number of a " + std::to_string(n) + "x" + std::to_string(n) +
-                    " grid";
+            // The character came from outside: a NUL or an escape byte is shown, not sent.
+            error = "character " + std::to_string(i + 1) + " ('" +
+                    EscapedText(std::string_view(&c, 1), 1) + "') is not a number of a " +
+                    std::to_string(n) + "x" + std::to_string(n) + " grid";
             return std::nullopt;
         }
         puzzle.numbers(i / n + 1, i % n + 1) = static_cast<int16_t>(number);

@@ -132,6 +132,10 @@
         <source>the folder %1 could not be created</source>
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>the file %1 is larger than a hall of fame can be (%2 bytes), so it has been left as it is</source>
+        <translation>die Datei %1 ist größer, als eine Bestenliste sein kann (%2 Bytes), und wurde daher unverändert gelassen</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -335,6 +339,17 @@
     <message>
         <source>Click here to continue playing.</source>
         <translation>Hier klicken, um weiterzuspielen.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file %1 is larger than %2 bytes and could not be set aside; the game may start slowly.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 Bytes und konnte nicht beiseitegelegt werden; das Spiel startet womöglich langsam.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was larger than %2 bytes, more than any the game writes. It has been set aside as %3 and the default settings are used.</source>
+        <translation>Die Einstellungsdatei %1 war größer als %2 Bytes, größer als jede, die das Spiel schreibt. Sie wurde als %3 beiseitegelegt; es gelten die Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +920,14 @@
     <message>
         <source>&amp;Full Screen</source>
         <translation>Voll&amp;bild</translation>
+    </message>
+    <message>
+        <source>&amp;Save Elsewhere...</source>
+        <translation>&amp;Woanders speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Close Without Keeping</source>
+        <translation>&amp;Schließen ohne Aufbewahren</translation>
     </message>
 </context>
 <context>

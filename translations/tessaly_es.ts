@@ -132,6 +132,10 @@
         <source>the folder %1 could not be created</source>
         <translation>no se ha podido crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>the file %1 is larger than a hall of fame can be (%2 bytes), so it has been left as it is</source>
+        <translation>el archivo %1 es mayor de lo que puede ser un salón de la fama (%2 bytes), así que se ha dejado como está</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -335,6 +339,17 @@
     <message>
         <source>Click here to continue playing.</source>
         <translation>Haga clic aquí para seguir jugando.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file %1 is larger than %2 bytes and could not be set aside; the game may start slowly.</source>
+        <translation>El archivo de ajustes %1 supera los %2 bytes y no se ha podido apartar; puede que el juego tarde en arrancar.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was larger than %2 bytes, more than any the game writes. It has been set aside as %3 and the default settings are used.</source>
+        <translation>El archivo de ajustes %1 superaba los %2 bytes, más que cualquiera que escriba el juego. Se ha apartado como %3 y se usan los ajustes predeterminados.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +920,14 @@
     <message>
         <source>&amp;Full Screen</source>
         <translation>Pantalla &amp;completa</translation>
+    </message>
+    <message>
+        <source>&amp;Save Elsewhere...</source>
+        <translation>&amp;Guardar en otro lugar...</translation>
+    </message>
+    <message>
+        <source>&amp;Close Without Keeping</source>
+        <translation>Ce&amp;rrar sin conservar</translation>
     </message>
 </context>
 <context>

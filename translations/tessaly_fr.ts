@@ -132,6 +132,10 @@
         <source>the folder %1 could not be created</source>
         <translation>le dossier %1 n&apos;a pas pu être créé</translation>
     </message>
+    <message>
+        <source>the file %1 is larger than a hall of fame can be (%2 bytes), so it has been left as it is</source>
+        <translation>le fichier %1 est plus grand que ne peut l&apos;être un palmarès (%2&#xa0;octets)&#xa0;; il a donc été laissé tel quel</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -335,6 +339,17 @@
     <message>
         <source>Click here to continue playing.</source>
         <translation>Cliquez ici pour reprendre la partie.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file %1 is larger than %2 bytes and could not be set aside; the game may start slowly.</source>
+        <translation>Le fichier des paramètres %1 dépasse %2&#xa0;octets et n&apos;a pas pu être mis de côté&#xa0;; le jeu risque de démarrer lentement.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was larger than %2 bytes, more than any the game writes. It has been set aside as %3 and the default settings are used.</source>
+        <translation>Le fichier des paramètres %1 dépassait %2&#xa0;octets, plus que tout fichier écrit par le jeu. Il a été mis de côté sous le nom %3 et les paramètres par défaut sont utilisés.</translation>
     </message>
 </context>
 <context>
@@ -905,6 +920,14 @@
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Save Elsewhere...</source>
+        <translation>&amp;Enregistrer ailleurs...</translation>
+    </message>
+    <message>
+        <source>&amp;Close Without Keeping</source>
+        <translation>&amp;Fermer sans conserver</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,18 @@
 // seeds, the message when generation fails, and usage errors.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/solve_command.h"
 #include "tool_runner.h"
@@ -291,6 +299,51 @@ TEST_F(GenerateCommand, AFullDiskLeavesNoFileBehindAndFails) {
     EXPECT_EQ(
         fs::status(folder_ / "sudoku-6x6-easy-001-2.tsy").permissions() & fs::perms::owner_read,
         fs::perms::owner_read);
+}
+
+// A run killed in the middle of a write (here by the file-size limit's own signal) leaves its
+// hidden temporary file; the next run into the folder removes such files, and nothing else.
+TEST_F(GenerateCommand, TheNextRunRemovesTheTemporaryFileAKilledRunLeft) {
+    fs::create_directories(folder_);
+    const std::string command =
+        "generate --type sudoku --layout 6 --difficulty easy --seed 7 "
+        "--out '" +
+        folder_.string() + "'";
+    // A file-size limit with SIGXFSZ at its default: the write past it ends the program there.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int status =
+        std::system(("'" + std::string(TESSALY_CLI) + "' " + command + " >/dev/null 2>&1").c_str());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGXFSZ);  // the shell's word for a signal's end
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        left.push_back(entry.path());
+    ASSERT_EQ(left.size(), 1u);
+    const std::string temporary = left[0].filename().string();
+    EXPECT_EQ(temporary.rfind(".sudoku-6x6-easy-001.tsy.", 0), 0u) << temporary;
+
+    // Beside it, names that are not this command's temporary files, and one too recent to be
+    // stale (another run may be writing it).
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(left[0], old);
+    const std::vector<std::string> others = {".sudoku-6x6-easy-001.tsy.a1B2c", ".notes.txt.a1B2c3",
+                                             "sudoku-6x6-easy-009.tsy.a1B2c3",
+                                             ".sudoku-6x6-easy-002.tsy.Z9y8X7"};
+    for (const std::string& name : others) {
+        std::ofstream(folder_ / name) << "x";
+        if (name != others.back()) fs::last_write_time(folder_ / name, old);
+    }
+    const ToolRun run = RunTool(command);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(fs::exists(left[0]));
+    for (const std::string& name : others)
+        EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+    EXPECT_TRUE(fs::exists(folder_ / "sudoku-6x6-easy-001.tsy"));
 }
 
 TEST_F(GenerateCommand, OutputThatCannotBeWrittenIsAFailure) {

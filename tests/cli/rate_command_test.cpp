@@ -112,6 +112,32 @@ TEST_F(RateCommand, ABadLineIsReportedByNumberAndTheRunGoesOn) {
     EXPECT_EQ(wrongLayout.out, "1\terror\t16 characters, not the N*N of a grid of layout 9\n");
 }
 
+TEST_F(RateCommand, ALineOfTheMostCharactersTakenIsReadAndOneMoreIsNot) {
+    const std::string input =
+        Write("long.txt", std::string(1023, '.') + "\n" + std::string(1024, '.') + "\n" +
+                              std::string(1025, '.') + "\n");
+    const ToolRun run = RunTool("rate --lines -", input);
+    EXPECT_EQ(run.out,
+              "1\terror\t1023 characters, not the N*N of a grid\n"
+              "2\terror\t1024 characters, not the N*N of a grid\n"
+              "3\terror\tlonger than 1024 characters\n");
+}
+
+TEST_F(RateCommand, ControlBytesOfALineAreShownEscapedNeverSent) {
+    // A NUL first, an escape at 14 and a byte that begins no UTF-8 character at 16.
+    std::string lines = "x234341221434321\n1234341221434E21\n123434122143432U\n";
+    lines[0] = '\0';
+    lines[17 + 13] = '\x1b';
+    lines[34 + 15] = '\xc2';
+    const std::string input = Write("control.txt", lines);
+    const ToolRun run = RunTool("rate --lines -", input);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out,
+              "1\terror\tcharacter 1 ('\\x00') is not a number of a 4x4 grid\n"
+              "2\terror\tcharacter 14 ('\\x1B') is not a number of a 4x4 grid\n"
+              "3\terror\tcharacter 16 ('\\xC2') is not a number of a 4x4 grid\n");
+}
+
 TEST_F(RateCommand, EachFileGetsItsLineAndABadOneFailsTheRun) {
     const std::string missing = (folder_ / "missing.tsy").string();
     const std::string notAPuzzle = Write("notes.tsy", "not a puzzle");

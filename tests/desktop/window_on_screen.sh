@@ -29,7 +29,8 @@ if [ -n "${TESSALY_WINDOW_RUN:-}" ]; then
     openbox >/dev/null 2>&1 &
     wm=$!
     game_pid=
-    trap 'kill $game_pid $wm 2>/dev/null; rm -rf "$work"' EXIT
+    # Told to end, the game keeps its game in $work before it ends: the folder goes after it.
+    trap 'kill $game_pid $wm 2>/dev/null; wait $game_pid 2>/dev/null; rm -rf "$work"' EXIT
     sleep 1
     "$cli" generate --type "$type" --layout "$layout" --difficulty easy --seed 11 --out "$work" \
         >/dev/null 2>&1

@@ -29,6 +29,11 @@ TEST(HallOfFameRecords, DefaultTableHasTheExactTimes) {
     EXPECT_TRUE(record.HasKeys(1, 2, 126));
 }
 
+TEST(HallOfFameRecords, AStoreHoldsAtMostFiveRecordsOfEveryCombination) {
+    // Sudoku and Sudoku-X in nine layouts, Tridoku in two; four difficulties; 302 bytes each.
+    EXPECT_EQ(MaxHallOfFameBytes(), std::size_t{(9 + 9 + 2) * 4 * 5 * 302});
+}
+
 TEST(HallOfFameRecords, EncodesFieldsAtTheirOffsetsLittleEndian) {
     HallOfFameRecord record = DefaultHallOfFame(2, 3, 124);
     record.Entry(5).Name = FitHallOfFameName("Zo\xEB");

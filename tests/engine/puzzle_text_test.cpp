@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/storage/elapsed_time.h"
 #include "engine/storage/puzzle_text.h"
@@ -223,6 +225,93 @@ TEST(PuzzleText, HugeAndRepetitiveInputEndsInAVerdict) {
               PuzzleReadError::SizeNotNumeric);
     EXPECT_EQ(ReadPuzzleText(FileText("Sudoku", "9e300", "3e150", "3e150", ZeroRows(9, 9))).error,
               PuzzleReadError::Invalid);
+}
+
+// A 4x4 status: the time, then four rows of placed numbers and four of notes.
+std::string Status(const std::string& time, const std::vector<std::string>& placed,
+                   const std::vector<std::string>& notes) {
+    std::string text = "<ElapsedTime>" + time + "</ElapsedTime><PlacedNumbers>";
+    for (const std::string& row : placed)
+        text += "<Row>" + row + "</Row>";
+    text += "</PlacedNumbers><Notes>";
+    for (const std::string& row : notes)
+        text += "<Row>" + row + "</Row>";
+    return text + "</Notes>";
+}
+
+TEST(PuzzleStatus, ReadsInTheOrderItIsAppliedAndStopsAtTheFirstFault) {
+    const std::vector<std::string> noNotes(4, ",,,");
+    const struct {
+        const char* what;
+        std::string status;
+        bool time;
+        std::size_t notes;
+        std::size_t placed;
+        bool complete;
+    } cases[] = {
+        {"a letter past N",
+         Status("0:01:40", {"0,0,4,3", "3,4,0,0", "0,0,0,0", "0,0,0,C"},
+                {",,34,", ",,,", ",,,", ",,,24"}),
+         true, 16, 4, false},
+        {"whole 4x4",
+         Status("0:01:40", {"0,0,4,3", "3,4,0,0", "0,0,0,0", "0,0,0,1"},
+                {",,34,", ",,,", ",,,", ",,,24"}),
+         true, 16, 5, true},
+        {"no time", Status("", {"1,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}, noNotes), false, 0, 0,
+         false},
+        {"a note row short",
+         Status("0:00:01", {"1,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"},
+                {",,,", ",,", ",,,", ",,,"}),
+         true, 4, 0, false},
+        {"a note past N",
+         Status("0:00:01", {"1,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"},
+                {",5,,", ",,,", ",,,", ",,,"}),
+         true, 1, 0, false},
+        {"a number row short",
+         Status("0:00:01", {"1,0,0,0", "2,0,0", "0,0,0,0", "0,0,0,0"}, noNotes), true, 16, 1,
+         false},
+        {"an empty number", Status("0:00:01", {"1,,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}, noNotes),
+         true, 16, 1, false},
+        {"a number past N",
+         Status("0:00:01", {"1,5,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}, noNotes), true, 16, 1,
+         false},
+        {"past an int",
+         Status("0:00:01", {"1,8999999999,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}, noNotes), true,
+         16, 1, false},
+        {"past a double's whole numbers",
+         Status("0:00:01", {"1,1e308,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}, noNotes), true, 16, 1,
+         false},
+        {"ten as A and as 10 on 4x4",
+         Status("0:00:01", {"A,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,0"}, noNotes), true, 16, 0,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PuzzleStatusRead read = ReadPuzzleStatus(c.status, PuzzleType::Sudoku, 4);
+        EXPECT_EQ(read.elapsedDays.has_value(), c.time);
+        EXPECT_EQ(read.notes.size(), c.notes);
+        EXPECT_EQ(read.placed.size(), c.placed);
+        EXPECT_EQ(read.complete, c.complete);
+    }
+    const PuzzleStatusRead read = ReadPuzzleStatus(cases[1].status, PuzzleType::Sudoku, 4);
+    EXPECT_DOUBLE_EQ(*read.elapsedDays * kSecondsPerDay, 100.0);
+    ASSERT_EQ(read.placed.size(), 5u);
+    EXPECT_EQ(read.placed[0].row, 1);
+    EXPECT_EQ(read.placed[0].column, 3);
+    EXPECT_EQ(read.placed[0].number, 4);
+    EXPECT_EQ(read.placed[4].row, 4);
+    EXPECT_EQ(read.placed[4].column, 4);
+    EXPECT_EQ(read.placed[4].number, 1);
+    EXPECT_TRUE(read.notes[2].notes(3) && read.notes[2].notes(4));
+    EXPECT_EQ(read.notes[2].column, 3);
+    // A Tridoku reads 2N rows.
+    std::vector<std::string> rows(8, "0,0,0,0");
+    EXPECT_TRUE(ReadPuzzleStatus(Status("1:00", rows, std::vector<std::string>(8, ",,,")),
+                                 PuzzleType::Tridoku, 4)
+                    .complete);
+    EXPECT_FALSE(ReadPuzzleStatus(Status("1:00", rows, std::vector<std::string>(7, ",,,")),
+                                  PuzzleType::Tridoku, 4)
+                     .complete);
 }
 
 TEST(GetElement, CountsMatchesOverTheWholeText) {

@@ -56,8 +56,23 @@ TEST(Symbols, MasksAndBits) {
 
 TEST(Symbols, SymbolToNumberReadsDigitsAndLetters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a", ""},   {"0", ""},  {"", ""},  {"F", "15"}, {"12", "12"},
-        {"C", "12"}, {"9", "9"}, {"G", ""}, {"1x", ""},  {"AB", ""}};
+        {"a", ""},
+        {"0", ""},
+        {"", ""},
+        {"F", "15"},
+        {"12", "12"},
+        {"C", "12"},
+        {"9", "9"},
+        {"G", ""},
+        {"1x", ""},
+        {"AB", ""},
+        // Numbers no 32-bit integer holds stand for no symbol: one past the largest, and the
+        // texts that once reached an undefined conversion.
+        {"2147483647", "2147483647"},
+        {"2147483648", ""},
+        {"8999999999", ""},
+        {"1e308", ""},
+        {"3.7", "3"}};
     for (const auto& [symbol, number] : cases)
         EXPECT_EQ(SymbolToNumber(symbol), number) << symbol;
 }

@@ -101,10 +101,6 @@ protected:
         return Tridoku() ? Solution(s.row, s.column, s.location).nNumber
                          : Solution(s.row, s.column).nNumber;
     }
-    bool Peers(const Spot& a, const Spot& b) const {
-        return SharesUnit(session.game.puzzle.nPuzzleType, session.game.layout, a.row, a.column,
-                          a.location, b.row, b.column, b.location);
-    }
 
     void Select(const Spot& s) {
         if (Tridoku()) {
@@ -316,18 +312,54 @@ TEST_F(ComfortsTest, AFinishedPuzzleIsNotTakenBack) {
 }
 
 // Tidy notes: a number placed with the pen leaves the notes of each kind of unit around it,
-// and only those; undo brings the notes back; with the setting off nothing is tidied.
+// and only those; undo brings the notes back; with the setting off nothing is tidied. Which cells
+// share a unit is written out here from the board's geometry, never asked of the game.
+bool SameBlock(const Spot& a, const Spot& b, const GridLayout& layout) {
+    return (a.row - 1) / layout.nBlockHeight == (b.row - 1) / layout.nBlockHeight &&
+           (a.column - 1) / layout.nBlockWidth == (b.column - 1) / layout.nBlockWidth;
+}
+bool OnDiagonal(const Spot& a) {
+    return a.row == a.column;
+}
+bool OnAntiDiagonal(const Spot& a, const GridLayout& layout) {
+    return a.column == layout.nMaxNumber - a.row + 1;
+}
+// A Tridoku block is cut from its top-left to its bottom-right corner: the lower-left area holds
+// the pairs left of the cut whole, and the lower-left triangles of the pairs on it.
+bool InLowerLeftAreaOf(const Spot& a, const GridLayout& layout) {
+    const int rowInBlock = (a.row - 1) % layout.nBlockHeight;
+    const int columnInBlock = (a.column - 1) % layout.nBlockWidth;
+    return columnInBlock < rowInBlock || (columnInBlock == rowInBlock && a.location == 0);
+}
+bool SameArea(const Spot& a, const Spot& b, const GridLayout& layout) {
+    return SameBlock(a, b, layout) && InLowerLeftAreaOf(a, layout) == InLowerLeftAreaOf(b, layout);
+}
+bool SameCell(const Spot& a, const Spot& b) {
+    return a.row == b.row && a.column == b.column && a.location == b.location;
+}
+// Any unit at all: a row, a column or a block (the Sudoku-X diagonals too); on Tridoku the
+// triangle row and the column line (triangles of one location) and the area.
+bool SharesAnyUnit(PuzzleType type, const Spot& a, const Spot& b, const GridLayout& layout) {
+    if (type == PuzzleType::Tridoku) {
+        return (a.location == b.location && (a.row == b.row || a.column == b.column)) ||
+               SameArea(a, b, layout);
+    }
+    const bool diagonals =
+        type == PuzzleType::SudokuX && ((OnDiagonal(a) && OnDiagonal(b)) ||
+                                        (OnAntiDiagonal(a, layout) && OnAntiDiagonal(b, layout)));
+    return a.row == b.row || a.column == b.column || SameBlock(a, b, layout) || diagonals;
+}
+
 struct TidyCase {
     PuzzleType type;
     int16_t code;
     const char* unit;
-    // The peer's relation to the target, beyond sharing a unit.
-    std::function<bool(const Spot& target, const Spot& peer, const GridLayout&)> relation;
+    // The peer shares this one unit with the target.
+    std::function<bool(const Spot& target, const Spot& peer, const GridLayout&)> peer;
 };
 
-bool SameBlock(const Spot& a, const Spot& b, const GridLayout& layout) {
-    return (a.row - 1) / layout.nBlockHeight == (b.row - 1) / layout.nBlockHeight &&
-           (a.column - 1) / layout.nBlockWidth == (b.column - 1) / layout.nBlockWidth;
+void PrintTo(const TidyCase& tidy, std::ostream* out) {
+    *out << tidy.unit;
 }
 
 class TidyNotesTest : public ComfortsTest, public ::testing::WithParamInterface<TidyCase> {};
@@ -337,18 +369,15 @@ TEST_P(TidyNotesTest, APenNumberClearsThatNoteAcrossTheUnit) {
     StartPuzzle(tidy.type, tidy.code, 11);
     const GridLayout& layout = session.game.layout;
     const std::vector<Spot> open = OpenSpots();
-    // A target, a peer in the unit under test (and in no other unit of the target), and a cell
-    // outside every unit of the target.
+    // A target, a peer in the unit under test, and a cell outside every unit of both.
     Spot target, peer, outside;
     bool found = false;
     for (const Spot& t : open) {
         for (const Spot& p : open) {
-            if ((p.row == t.row && p.column == t.column && p.location == t.location) ||
-                !Peers(t, p) || !tidy.relation(t, p, layout)) {
-                continue;
-            }
+            if (SameCell(t, p) || !tidy.peer(t, p, layout)) continue;
             for (const Spot& o : open) {
-                if (!Peers(t, o) && !Peers(p, o)) {
+                if (!SharesAnyUnit(tidy.type, t, o, layout) &&
+                    !SharesAnyUnit(tidy.type, p, o, layout)) {
                     target = t, peer = p, outside = o, found = true;
                     break;
                 }
@@ -400,8 +429,14 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       TidyCase{PuzzleType::SudokuX, 9, "diagonal",
                                [](const Spot& t, const Spot& p, const GridLayout& l) {
-                                   return t.row != p.row && t.column != p.column &&
-                                          !SameBlock(t, p, l);
+                                   return OnDiagonal(t) && OnDiagonal(p) && t.row != p.row &&
+                                          !SameBlock(t, p, l) && !OnAntiDiagonal(t, l);
+                               }},
+                      // Column N - row + 1: (1, 9), (2, 8) ... (9, 1) on a 9x9 board.
+                      TidyCase{PuzzleType::SudokuX, 9, "anti-diagonal",
+                               [](const Spot& t, const Spot& p, const GridLayout& l) {
+                                   return OnAntiDiagonal(t, l) && OnAntiDiagonal(p, l) &&
+                                          t.row != p.row && !SameBlock(t, p, l) && !OnDiagonal(t);
                                }},
                       TidyCase{PuzzleType::Tridoku, 9, "triangle row",
                                [](const Spot& t, const Spot& p, const GridLayout& l) {
@@ -414,13 +449,20 @@ INSTANTIATE_TEST_SUITE_P(
                                           !SameBlock(t, p, l);
                                }},
                       TidyCase{PuzzleType::Tridoku, 9, "area",
-                               [](const Spot& t, const Spot& p, const GridLayout&) {
-                                   return t.row != p.row && t.column != p.column;
+                               [](const Spot& t, const Spot& p, const GridLayout& l) {
+                                   return t.row != p.row && t.column != p.column &&
+                                          SameArea(t, p, l);
+                               }},
+                      // Both triangles of a pair off the block's cut lie in one area.
+                      TidyCase{PuzzleType::Tridoku, 9, "other triangle of the pair",
+                               [](const Spot& t, const Spot& p, const GridLayout& l) {
+                                   return t.row == p.row && t.column == p.column &&
+                                          t.location != p.location && SameArea(t, p, l);
                                }}),
     [](const ::testing::TestParamInfo<TidyCase>& info) {
         std::string name = info.param.unit;
         for (char& ch : name) {
-            if (ch == ' ') ch = '_';
+            if (ch == ' ' || ch == '-') ch = '_';
         }
         return name;
     });

@@ -1,6 +1,7 @@
 // The hall of fame: HallOfFame.dat in the tests' temporary data folder, RecordTime with its real
 // name box and message boxes, and HallOfFame_frm driven by keys and clicks.
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -11,8 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -22,9 +21,11 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <string>
@@ -33,10 +34,11 @@
 #include "engine/core/game.h"
 #include "engine/storage/hall_of_fame_records.h"
 #include "game/storage/hall_of_fame_file.h"
+#include "game/storage/whole_file_write.h"
 #include "game/ui/hall_of_fame_frm.h"
 #include "game/ui/record_time.h"
-#include "game/storage/whole_file_write.h"
 #include "game/widgets/controls.h"
+#include "tests/game/test_support.h"
 
 namespace tessaly {
 namespace {
@@ -557,6 +559,97 @@ TEST_F(HallOfFameTest, DamagedFilesAreReadByWholeRecordsAndKeptOnWrite) {
     EXPECT_EQ(FileBytes().size(), 302);
 }
 
+// A store holds at most five records of every type, layout and difficulty. A file of any size
+// is read only that far: the window opens at once on the records of the store within it, and a
+// file larger than a store can be is never replaced (which would keep only its first part).
+TEST_F(HallOfFameTest, AFileOfAnySizeIsReadOnlyAsFarAsAStoreReaches) {
+    // Sudoku and Sudoku-X in nine layouts, Tridoku in two; four difficulties; 302 bytes a record.
+    constexpr qint64 kLimit = (9 + 9 + 2) * 4 * 5 * 302;
+    const HallOfFameRecord first = Table(0, 2, 9);
+    const HallOfFameRecord last = Table(1, 3, 15);
+    // The two tables at the two ends of a full store, records of no combination between them.
+    const QByteArray store = Encoded(first) + QByteArray(kLimit - 2 * 302, '\0') + Encoded(last);
+    ASSERT_EQ(store.size(), kLimit);
+    const QString stored = "00:10:00\n00:20:00\n00:30:00\n00:40:00\n00:50:00\n";
+    const QString tooLarge = "is larger than a hall of fame can be";
+    const struct {
+        const char* what;
+        qint64 size;  // past the store, zero bytes (a sparse file)
+        bool writable;
+    } cases[] = {
+        {"exactly a full store", kLimit, true},
+        {"one byte more", kLimit + 1, false},
+        {"4 GiB", qint64{4} << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveDataFolder();
+        SetFileBytes(store);
+        ASSERT_TRUE(QFile::resize(HallOfFamePath(), c.size));
+        for (const HallOfFameRecord& table : {first, last}) {
+            HallOfFame_frm window(&owner, {table.PuzzleType, table.Difficulty, table.GridLayout});
+            EXPECT_EQ(Look(window).times, stored);
+        }
+
+        // A time for a stored table, and one for a table the store has no room for.
+        for (const HallOfFameRecord& table : {first, Table(2, 0, 4)}) {
+            const bool fits = c.writable && table == first;
+            MessageSeen message;
+            WindowSeen seen;
+            ModalAnswers answers(
+                {AnswerName("New"), fits ? LookAndGoBack(&seen) : PressOk(&message)});
+            RecordTime(&owner, table.PuzzleType, table.Difficulty, table.GridLayout, kMinute);
+            EXPECT_EQ(answers.Answered(), 2u);
+            EXPECT_TRUE(answers.unexpected.isEmpty())
+                << answers.unexpected.join('\n').toStdString();
+            EXPECT_EQ(QFileInfo(HallOfFamePath()).size(), c.size);
+            if (fits) {
+                EXPECT_EQ(TrimmedNames(ReadHallOfFame(0, 2, 9))[0], "New");
+                continue;
+            }
+            EXPECT_TRUE(
+                message.text.startsWith("Your time could not be saved in the hall of fame: "))
+                << message.text.toStdString();
+            EXPECT_TRUE(message.text.contains(tooLarge)) << message.text.toStdString();
+        }
+        QFile file(HallOfFamePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.read(kLimit);
+        EXPECT_EQ(now.mid(302), store.mid(302));
+        if (!c.writable) EXPECT_EQ(now.left(302), store.left(302));
+    }
+}
+
+// A write killed before its rename leaves a temporary file of the store (or of the kept game)
+// beside it; the next write in the folder removes it, and nothing else.
+TEST_F(HallOfFameTest, TheNextWriteRemovesStaleTemporaryFilesAndNothingElse) {
+    ASSERT_TRUE(QDir().mkpath(DataFolder()));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const struct {
+        const char* name;
+        bool old;
+        bool goes;
+    } files[] = {
+        {"HallOfFame.dat.qWxYzA", true, true},   {"LastGame.tsy.AbCdEf", true, true},
+        {"HallOfFame.dat.RsTuVw", false, false},  // perhaps a write under way
+        {"HallOfFame.dat.backup", true, false},   // the player's own
+        {"HallOfFame.dat.bak", true, false},     {"Notes.txt.qWxYzA", true, false},
+    };
+    for (const auto& f : files) {
+        QFile file(DataFolder() + QLatin1Char('/') + QLatin1String(f.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        ASSERT_TRUE(file.flush());  // the write's own time first, then the one set here
+        if (f.old) ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    Record(0, 0, 9, kMinute, "Ann");
+    for (const auto& f : files) {
+        EXPECT_EQ(QFileInfo::exists(DataFolder() + QLatin1Char('/') + QLatin1String(f.name)),
+                  !f.goes)
+            << f.name;
+    }
+}
+
 TEST_F(HallOfFameTest, ATableOfDamagedTimesStillTakesNewOnes) {
     HallOfFameRecord damaged = Table(0, 2, 9);
     damaged.Entry(1).Time = kNaN;
@@ -654,19 +747,11 @@ TEST_F(HallOfFameTest, AFullDiskLeavesTheOldFileByteForByteAndSaysSo) {
         }
         SetFileBytes(before);
 
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kFullDiskLimitVariable, QString::number(c.limit));
-        environment.insert(kFullDiskDataVariable, qEnvironmentVariable("XDG_DATA_HOME"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=HallOfFameTest.FullDiskChild")});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString output = QString::fromUtf8(child.readAll());
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+        const test::ChildRun child =
+            test::RunTestInChild(QStringLiteral("HallOfFameTest.FullDiskChild"),
+                                 {{kFullDiskLimitVariable, QString::number(c.limit)},
+                                  {kFullDiskDataVariable, qEnvironmentVariable("XDG_DATA_HOME")}});
+        EXPECT_TRUE(child.passed) << child.output.toStdString();
 
         EXPECT_EQ(FileBytes(), before);
         // Nothing is left beside it: the new file was removed, not renamed.
@@ -681,11 +766,7 @@ TEST_F(HallOfFameTest, FullDiskChild) {
     if (limitText.isEmpty()) GTEST_SKIP() << "run by AFullDiskLeavesTheOldFileByteForByteAndSaysSo";
     // The parent's data folder, which holds the file; this process's own is back for TearDown,
     // which would otherwise remove the parent's.
-    struct RestoreDataHome {
-        QByteArray own = qgetenv("XDG_DATA_HOME");
-        ~RestoreDataHome() { qputenv("XDG_DATA_HOME", own); }
-    } restore;
-    qputenv("XDG_DATA_HOME", qgetenv(kFullDiskDataVariable));
+    const test::ScopedVariable dataHome("XDG_DATA_HOME", qgetenv(kFullDiskDataVariable));
     const QByteArray before = FileBytes();
     ASSERT_FALSE(before.isEmpty());
 
@@ -704,6 +785,9 @@ TEST_F(HallOfFameTest, FullDiskChild) {
     EXPECT_TRUE(message.text.startsWith("Your time could not be saved in the hall of fame: "))
         << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(HallOfFamePath())))
+        << message.text.toStdString();
+    // The system's own reason, also when a part of the file fitted.
+    EXPECT_TRUE(message.text.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
         << message.text.toStdString();
     EXPECT_EQ(FileBytes(), before);
 

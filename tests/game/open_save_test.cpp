@@ -25,110 +25,24 @@
 #include "engine/solver/exact_search.h"
 #include "engine/storage/puzzle_text.h"
 #include "game/board/board_operations.h"
-#include "game/ui/start_options.h"
 #include "game/storage/open_save_commands.h"
 #include "game/storage/puzzle_file.h"
 #include "game/storage/whole_file_write.h"
-#include "game/widgets/controls.h"
 #include "game/ui/game_windows.h"
 #include "game/ui/new_game_frm.h"
+#include "game/ui/start_options.h"
+#include "game/widgets/controls.h"
+#include "tests/game/dialog_script.h"
 #include "tests/game/test_support.h"
 
 namespace tessaly {
 namespace {
 
-// What one modal dialog showed.
-struct Seen {
-    QString title;
-    QString text;  // a message box's text
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QFileDialog* fileDialog = nullptr;  // valid only inside a step
-};
-
-// Answers the modal dialogs that come, in order, one step each, for as long as it lives; a dialog
-// beyond the last step is noted and rejected so that a test never hangs.
-class DialogScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    explicit DialogScript(std::vector<Step> steps) : state_(std::make_shared<State>()) {
-        state_->steps = std::move(steps);
-        auto* poll = new QTimer(QApplication::instance());
-        poll->setInterval(5);
-        const std::weak_ptr<State> weak = state_;
-        QObject::connect(poll, &QTimer::timeout, [poll, weak] {
-            const std::shared_ptr<State> state = weak.lock();
-            if (!state) {
-                poll->stop();
-                poll->deleteLater();
-                return;
-            }
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || !modal->isVisible() || modal == state->last.data()) return;
-            state->last = modal;
-            Seen seen;
-            seen.title = modal->windowTitle();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                seen.text = box->text();
-                seen.icon = box->icon();
-            }
-            state->seen.push_back(seen);
-            const std::size_t i = state->seen.size() - 1;
-            if (i < state->steps.size()) {
-                state->steps[i](modal);
-            } else {
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-            }
-        });
-        poll->start();
-    }
-
-    [[nodiscard]] const std::vector<Seen>& Dialogs() const { return state_->seen; }
-    [[nodiscard]] QStringList Texts() const {
-        QStringList texts;
-        for (const Seen& seen : state_->seen)
-            texts << (seen.text.isEmpty() ? seen.title : seen.text);
-        return texts;
-    }
-
-private:
-    struct State {
-        std::vector<Step> steps;
-        std::vector<Seen> seen;
-        QPointer<QWidget> last;
-    };
-    std::shared_ptr<State> state_;
-};
-
-DialogScript::Step Press(QMessageBox::StandardButton button) {
-    return [button](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr) << "a message box was expected, not "
-                                << modal->windowTitle().toStdString();
-        box->button(button)->click();
-    };
-}
-
-// Types the path into a file dialog and presses Enter; `inspect` may look at the dialog first.
-DialogScript::Step TypePath(const QString& path,
-                            std::function<void(QFileDialog&)> inspect = nullptr) {
-    return [path, inspect](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr) << "a file dialog was expected";
-        if (inspect) inspect(*dialog);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        edit->clear();
-        edit->setText(path);
-        // The whole text at once: typed key by key, the name completer's list opens and takes
-        // the first Enter. The dialog then accepts it as Enter would, with all its own checks.
-        static_cast<QDialog*>(dialog)->accept();
-    };
-}
-
-DialogScript::Step CancelDialog() {
-    return [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
-}
+using test::CancelDialog;
+using test::DialogScript;
+using test::Press;
+using test::Seen;
+using test::TypePath;
 
 // Lets the command under test run with the script answering its dialogs.
 void Choose(QAction* item) {
@@ -695,6 +609,30 @@ TEST_F(OpenSaveTest, AStatusRowOneItemShortStopsAfterTheTimeAndTheNotes) {
     EXPECT_EQ(Cell(1, 3).CellValue(), 4);  // its notes 3 and 4 stay under the number
     EXPECT_TRUE(Cell(1, 3).Notes()(3));
     EXPECT_EQ(Cell(2, 1).CellValue(), 3);
+}
+
+// A placed number no grid has, however large, is a fault of the status like any other.
+TEST_F(OpenSaveTest, ANumberPastTheGridInTheStatusGivesTheStatusMessage) {
+    for (const QByteArray number : {"5", "2147483648", "8999999999", "1e308"}) {
+        SCOPED_TRACE(number.toStdString());
+        const QByteArray status =
+            "<CurrentStatus><ElapsedTime>00:01:40</ElapsedTime><PlacedNumbers>"
+            "<Row>0,0,4," +
+            number +
+            "</Row><Row>0,0,0,0</Row><Row>0,0,0,0</Row>"
+            "<Row>0,0,0,0</Row></PlacedNumbers><Notes><Row>,,,</Row><Row>,,,</Row><Row>,,,</Row>"
+            "<Row>,,,</Row></Notes></CurrentStatus>";
+        WriteText(Path("range.tsy"), FourByFour("Sudoku", "1,2,0,0", status));
+        DialogScript script({Press(QMessageBox::Yes), Press(QMessageBox::Ok),
+                             Press(QMessageBox::Yes), Press(QMessageBox::Ok)});
+        PlayWindow view = window->PlayView();
+        OpenPuzzleFile(view, session, Path("range.tsy"));
+        ASSERT_EQ(script.Dialogs().size(), 4u) << script.Texts().join('|').toStdString();
+        EXPECT_EQ(script.Texts()[3],
+                  "There was an error loading the current status of the puzzle.");
+        EXPECT_EQ(Cell(1, 3).CellValue(), 4);  // what came before the fault stays
+        EXPECT_EQ(Cell(1, 4).CellValue(), 0);
+    }
 }
 
 TEST(OpenSaveNames, TheDefaultNameSaysTypeSizeDifficultyAndDate) {

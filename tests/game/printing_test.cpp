@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -232,6 +235,32 @@ TEST_F(PrintingTest, AFailureSaysErrorPrintingAndShowsTheWindowAgain) {
     EXPECT_EQ(session.play.sResumeMode, ScreenMode::Pause);
     EXPECT_TRUE(Cell(1, 1).HighlightVisible());
     EXPECT_TRUE(window->lblCurrentNum(4)->isVisibleTo(window.get()));
+}
+
+// Printing to a file on a full disk (a file-size limit, SIGXFSZ ignored, so a write past it
+// fails): the empty or cut-short PDF it began is removed.
+TEST_F(PrintingTest, AFailedPrintToAFileLeavesNoFileItBegan) {
+    StartPuzzle(PuzzleType::Sudoku, 4);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}}) {
+        SCOPED_TRACE(limit);
+        auto message = AnswerNextMessageBox(QMessageBox::Ok);
+        const auto seen = AnswerPrintDialog(PdfPath(), 1, [before, limit] {
+            rlimit full = before;
+            full.rlim_cur = limit;
+            setrlimit(RLIMIT_FSIZE, &full);
+        });
+        window->mnuPrint->trigger();
+        setrlimit(RLIMIT_FSIZE, &before);
+        ASSERT_TRUE(seen->shown);
+        EXPECT_TRUE(message->shown);
+        EXPECT_EQ(message->text, "Error printing");
+        EXPECT_FALSE(QFile::exists(PdfPath()));
+        EXPECT_TRUE(window->isVisible());
+    }
+    std::signal(SIGXFSZ, oldHandler);
 }
 
 TEST_F(PrintingTest, TridokuCursorReturnsToTheUpperRightTriangleOfTheFirstPair) {

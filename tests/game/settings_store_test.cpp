@@ -1,5 +1,6 @@
 // The settings store over the real settings file: defaults, the leading-number rule, nothing
 // cached, and the colours read at start-up.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +106,61 @@ TEST_F(SettingsStoreTest, SwitchesAndPenaltiesFollowTheLeadingNumber) {
     WriteFile("[Settings]\nTimePenalties=off\nTimePenaltyHighlightError=7.5 seconds\n");
     EXPECT_FALSE(LoadSwitch(settings::kSettings, settings::kTimePenalties));
     EXPECT_DOUBLE_EQ(LoadNumber(settings::kSettings, settings::kTimePenaltyHighlightError), 7.5);
+}
+
+// A settings file far larger than any the game writes is set aside (the player told once) and
+// the defaults used; one of exactly 1 MiB is still the player's settings file.
+TEST_F(SettingsStoreTest, ASettingsFilePastOneMebibyteIsSetAsideOnce) {
+    const QString path = test::SettingsFilePath();
+    const QString aside = QFileInfo(path).absolutePath() + "/Tessaly.too-large.ini";
+    constexpr qint64 kMebibyte = 1024 * 1024;
+    for (const qint64 size : {kMebibyte - 1, kMebibyte, kMebibyte + 1}) {
+        SCOPED_TRACE(size);
+        QFile::remove(aside);
+        QByteArray text = "[Settings]\nColorError=128\n; ";
+        text += QByteArray(size - text.size() - 1, 'x') + '\n';
+        ASSERT_EQ(text.size(), size);
+        WriteFile(text);
+        const QString told = SetAsideOversizedSettings();
+        if (size <= kMebibyte) {
+            EXPECT_TRUE(told.isEmpty()) << told.toStdString();
+            EXPECT_EQ(QFileInfo(path).size(), size);
+            EXPECT_EQ(LoadSetting("Settings", "ColorError", "255"), "128");
+            continue;
+        }
+        EXPECT_TRUE(told.contains(QDir::toNativeSeparators(aside))) << told.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(QFileInfo(aside).size(), size);
+        EXPECT_EQ(LoadSetting("Settings", "ColorError", "255"), "255");
+        // Told once: the next start finds nothing to set aside.
+        EXPECT_TRUE(SetAsideOversizedSettings().isEmpty());
+    }
+    QFile::remove(aside);
+}
+
+// A write of the store killed before its rename leaves its temporary file; the next write removes
+// it, and nothing else.
+TEST_F(SettingsStoreTest, TheNextWriteRemovesAStaleTemporaryFile) {
+    const QFileInfo file(test::SettingsFilePath());
+    QDir().mkpath(file.absolutePath());
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const QString stale = file.absoluteFilePath() + ".qWxYzA";
+    const QString fresh = file.absoluteFilePath() + ".RsTuVw";
+    const QString mine = file.absoluteFilePath() + ".backup";
+    for (const QString& path : {stale, fresh, mine}) {
+        QFile temporary(path);
+        ASSERT_TRUE(temporary.open(QIODevice::WriteOnly));
+        temporary.write("[Settings]\n");
+        ASSERT_TRUE(temporary.flush());  // the write's own time first, then the one set here
+        if (path != fresh)
+            ASSERT_TRUE(temporary.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    StoreSetting("Settings", "ColorError", "128");
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QFileInfo::exists(mine));
+    QFile::remove(fresh);
+    QFile::remove(mine);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -32,6 +34,33 @@ void ClearSettings() {
 QString SettingsFilePath() {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, "Tessaly", "Tessaly");
     return store.fileName();
+}
+
+ChildRun RunTestInChild(const QString& test,
+                        const std::vector<std::pair<QString, QString>>& variables) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=") + test});
+    ChildRun run;
+    const bool finished = child.waitForFinished(180000);
+    run.output = QString::fromUtf8(child.readAll());
+    run.passed = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                 run.output.contains(QStringLiteral("[  PASSED  ] 1 test"));
+    return run;
+}
+
+ScopedVariable::ScopedVariable(const char* name, const QByteArray& value)
+    : name_(name), old_(qgetenv(name)) {
+    qputenv(name_, value);
+}
+
+ScopedVariable::~ScopedVariable() {
+    qputenv(name_, old_);
 }
 
 std::vector<BoardKind> EveryBoardKind() {

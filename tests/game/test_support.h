@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/grid_layout.h"
@@ -62,6 +63,29 @@ protected:
 
     GameSession session;
     std::unique_ptr<Main_frm> window;
+};
+
+// This test program run again as a child, for the one test named (a test that skips itself
+// unless one of the variables is set), with the variables added to its environment.
+struct ChildRun {
+    bool passed = false;  // it ended normally, with that one test passed
+    QString output;       // all it printed, for a failure's message
+};
+ChildRun RunTestInChild(const QString& test,
+                        const std::vector<std::pair<QString, QString>>& variables);
+
+// An environment variable set for a scope, its old value back at the scope's end: a child test
+// works in its parent's data folder and hands its own back for the fixture's tear-down.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
 };
 
 // The text and button of a message box that a test answered.

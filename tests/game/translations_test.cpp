@@ -369,7 +369,9 @@ TEST_P(TranslatedWindowsTest, EveryWindowShowsItsTextsWhole) {
     ExpectNothingCut(*window, "main window, paused");
     window->SetScreenMode(ScreenMode::Unpause);
     // A game kept for the next time, so that the new-game window offers it.
-    ASSERT_EQ(SaveResumeFile(window.get(), window->board, session), QString());
+    const std::optional<std::string> kept = ResumeFileText(window->board, session);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(WriteResumeFile(*kept), QString());
 
     GameWindows windows(session);
     {

@@ -2,6 +2,8 @@
 #include "engine/core/symbols.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/number_text.h"
 
@@ -19,7 +21,12 @@ std::string SymbolToNumber(std::string_view symbol) {
     if (symbol >= "1" && symbol <= "9") {
         const std::optional<double> value = ParseNumber(symbol);
         if (!value) return {};
-        return std::to_string(static_cast<long long>(std::trunc(*value)));
+        // A number past what a 32-bit integer holds ("8999999999", "1e308") stands for no
+        // symbol of any grid; refused here, its conversion stays defined and every caller may
+        // read the text back as an int.
+        const double whole = std::trunc(*value);
+        if (!(whole >= 0 && whole <= std::numeric_limits<int32_t>::max())) return {};
+        return std::to_string(static_cast<long long>(whole));
     }
     if (symbol.size() == 1 && symbol[0] >= 'A' && symbol[0] <= 'F') {
         return std::to_string(symbol[0] - 'A' + 10);

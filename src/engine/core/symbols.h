@@ -50,8 +50,9 @@ using Notes = Array1<bool>;  // flags 1..N: the note for that number is shown
 [[nodiscard]] std::string MaskToSymbols(int mask);
 
 // The number a symbol stands for, as decimal text; empty when it stands for none.
-// Texts from "1" to "9" in character order are read as decimal numbers ("7", "12"),
-// "A".."F" give 10..15; "0", lower case, "" and texts after "9" give "".
+// Texts from "1" to "9" in character order are read as decimal numbers ("7", "12") as far as a
+// 32-bit integer holds them, "A".."F" give 10..15; "0", lower case, "", texts after "9" and
+// numbers past 2147483647 give "". A result that is not empty always fits an int.
 [[nodiscard]] std::string SymbolToNumber(std::string_view symbol);
 
 // The hexadecimal digit of every set flag, in ascending order: notes 1, 3, 10 give "13A".

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/difficulty.h"
+#include "engine/core/grid_layout.h"
+
 namespace tessaly {
 
 namespace {
@@ -44,6 +47,17 @@ double RankingTime(double time) {
 }
 
 }  // namespace
+
+std::size_t MaxHallOfFameBytes() {
+    constexpr std::size_t kRecordsPerCombination = 5;
+    std::size_t combinations = 0;
+    for (const PuzzleType type : {PuzzleType::Sudoku, PuzzleType::SudokuX, PuzzleType::Tridoku}) {
+        for (const int16_t code : kLayoutCodes) {
+            if (TypeHasLayout(type, code)) combinations += kDifficult - kEasy + 1;
+        }
+    }
+    return combinations * kRecordsPerCombination * kHallOfFameRecordBytes;
+}
 
 std::string FitHallOfFameName(std::string_view latin1) {
     std::string name(latin1.substr(0, kHallOfFameNameBytes));

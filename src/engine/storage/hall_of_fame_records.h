@@ -17,6 +17,12 @@ inline constexpr std::size_t kHallOfFameNameBytes = 50;
 inline constexpr int kHallOfFameEntries = 5;
 inline constexpr const char* kDefaultHallOfFameName = "Ansel Thorne";
 
+// The most bytes a hall of fame can hold: five records for every type, layout and difficulty.
+// The store writes one record per combination; the room for four more each keeps the records of
+// a file that another copy or version of the game has added to. Nothing past it is ever read, and
+// the store never writes a file that would exceed it.
+[[nodiscard]] std::size_t MaxHallOfFameBytes();
+
 struct HallOfFameEntry {
     double Time = 0;   // days: one minute is 1/1440
     std::string Name;  // exactly 50 Latin-1 bytes, padded with blanks

@@ -54,6 +54,14 @@ void AppendLine(std::string& out, std::string_view line) {
     out += kLineEnd;
 }
 
+// The r-th row of a row list split into items; empty unless it has exactly n of them.
+std::vector<std::string_view> ExactRowItems(std::string_view rows, int r, int n) {
+    std::vector<std::string_view> items =
+        SplitRowItems(GetElement(rows, "Row", r), static_cast<std::size_t>(n));
+    if (static_cast<int>(items.size()) != n) items.clear();
+    return items;
+}
+
 }  // namespace
 
 std::string_view GetElement(std::string_view text, std::string_view name, int n) {
@@ -157,6 +165,43 @@ void LoadPuzzleDefinition(Game& game, const PuzzleDefinition& puzzle) {
             board(r, c) = {number != 0, number};
         }
     }
+}
+
+PuzzleStatusRead ReadPuzzleStatus(std::string_view status, PuzzleType type, int n) {
+    PuzzleStatusRead read;
+    if (n < 1 || n > kMaxNumber) return read;
+    read.elapsedDays = ParseElapsedTime(GetElement(status, "ElapsedTime", 1));
+    if (!read.elapsedDays) return read;
+    const int rows = RowCount(type, n);
+
+    const std::string_view notes = GetElement(status, "Notes", 1);
+    for (int r = 1; r <= rows; ++r) {
+        const std::vector<std::string_view> items = ExactRowItems(notes, r, n);
+        if (items.empty()) return read;
+        for (int c = 1; c <= n; ++c) {
+            std::optional<Notes> flags = StringToNotes(items[static_cast<std::size_t>(c - 1)], n);
+            if (!flags) return read;
+            read.notes.push_back({r, c, std::move(*flags)});
+        }
+    }
+
+    const std::string_view placed = GetElement(status, "PlacedNumbers", 1);
+    for (int r = 1; r <= rows; ++r) {
+        const std::vector<std::string_view> items = ExactRowItems(placed, r, n);
+        if (items.empty()) return read;
+        for (int c = 1; c <= n; ++c) {
+            const std::string_view item = items[static_cast<std::size_t>(c - 1)];
+            if (item == "0") continue;
+            // Not empty, the symbol's number is a decimal that fits an int.
+            const std::string number = SymbolToNumber(item);
+            if (number.empty()) return read;
+            const int value = std::stoi(number);
+            if (value > n) return read;
+            read.placed.push_back({r, c, static_cast<int16_t>(value)});
+        }
+    }
+    read.complete = true;
+    return read;
 }
 
 std::string PuzzleReadErrorText(PuzzleReadError error) {

@@ -77,6 +77,29 @@ struct PuzzleStatus {
     Grid1<std::string> notes;  // R by N: NotesToString of each cell's notes
 };
 
+// The player's progress read back from the content of a "CurrentStatus" element (whitespace
+// removed), in the order it is applied: the time, then every note, then every placed number.
+// Reading stops at the first fault (a time that does not read, a row without N items, a note
+// that is no symbol of the grid, a placed number that is empty or past N); what came before the
+// fault is there to be applied.
+struct CellNotesRead {
+    int row = 0;
+    int column = 0;
+    Notes notes;  // empty text gives no notes: the cell's notes are cleared
+};
+struct PlacedNumberRead {
+    int row = 0;
+    int column = 0;
+    int16_t number = 0;  // 0..N; the items "0" (an empty cell) are not listed
+};
+struct PuzzleStatusRead {
+    std::optional<double> elapsedDays;  // nullopt: the time did not read and nothing else was
+    std::vector<CellNotesRead> notes;
+    std::vector<PlacedNumberRead> placed;
+    bool complete = false;  // false: a fault ended the reading after what is listed
+};
+[[nodiscard]] PuzzleStatusRead ReadPuzzleStatus(std::string_view status, PuzzleType type, int n);
+
 // The exact text of a puzzle file, every line ended by CR LF. Board gives the givens (a cell
 // without its given flag is written as 0); the status lines come only with a status, and write
 // "0" and no notes for every given.

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QMessageBox>
 
+#include "engine/core/shown_text.h"
 #include "game/auxiliary/open_document.h"
 #include "game/auxiliary/update_schedule.h"
 #include "game/auxiliary/version_file_request.h"
@@ -31,11 +32,14 @@ bool IsProgramVersion(const QString& versionText) {
 }
 
 void OfferDownload(QWidget* owner, const QString& versionText) {
-    // The text comes from the network: it is shown as it is, never read as markup.
+    // The text comes from the network: it is shown as plain text, never read as markup, with its
+    // control characters escaped and cut to a length a version can have.
+    const QString shown =
+        QString::fromStdString(EscapedText(versionText.toStdString(), kMaxShownVersionCharacters));
     QMessageBox box(QMessageBox::Question, UpdateCheck::tr("New version available"),
                     UpdateCheck::tr("A new version (V%1) is available for download. Do you want to "
                                     "download it now?")
-                        .arg(versionText),
+                        .arg(shown),
                     QMessageBox::Yes | QMessageBox::No, owner);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

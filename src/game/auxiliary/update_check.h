@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 
 class QObject;
@@ -18,7 +19,11 @@ namespace tessaly {
 // trimmed: a text with anything more is a different version.
 [[nodiscard]] bool IsProgramVersion(const QString& versionText);
 
-// Asks whether to download the version; Yes opens the installer's address.
+// The characters of a version text the download question shows; a longer text is cut there.
+inline constexpr std::size_t kMaxShownVersionCharacters = 40;
+
+// Asks whether to download the version; Yes opens the installer's address. The text is shown
+// with its control characters escaped (\xNN) and cut to kMaxShownVersionCharacters with "…".
 void OfferDownload(QWidget* owner, const QString& versionText);
 
 // Starts a check without a window; the request belongs to the owner and ends with it. When a

@@ -13,6 +13,15 @@
 
 namespace tessaly {
 
+// The game writes a settings file of a few kilobytes; one past this size (which would take
+// seconds and hundreds of megabytes to read at every start) is no file of the game's.
+inline constexpr qint64 kMaxSettingsFileBytes = 1024 * 1024;
+
+// Sets a settings file larger than kMaxSettingsFileBytes aside as Tessaly.too-large.ini, so that
+// the defaults are used; returns the message telling the player so, empty when the file was not
+// too large. Called once at the start, before anything reads the store.
+[[nodiscard]] QString SetAsideOversizedSettings();
+
 // The stored text, or defaultText when the key is missing.
 [[nodiscard]] QString LoadSetting(const QString& section, const QString& key,
                                   const QString& defaultText);

@@ -1,14 +1,16 @@
-// Reading and writing HallOfFame.dat: whole-file reads, and writes that replace the file at once.
+// Reading and writing HallOfFame.dat: bounded reads, and writes that replace the file at once.
 #include "game/storage/hall_of_fame_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
-#include <string_view>
+#include <optional>
+#include <string>
 
+#include "engine/storage/bounded_read.h"
+#include "game/storage/data_folder.h"
 #include "game/storage/whole_file_write.h"
 
 namespace tessaly {
@@ -20,34 +22,37 @@ struct HallOfFame {
     Q_DECLARE_TR_FUNCTIONS(HallOfFame)
 };
 
-std::string_view View(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The whole file; a file that does not exist is empty. Never returns a part of a file that could
-// not be read to the end, so a write cannot replace records it did not see.
-QByteArray ReadAllBytes(const QString& path) {
+QString TooLargeReason(const QString& path) {
+    return HallOfFame::tr(
+               "the file %1 is larger than a hall of fame can be (%2 bytes), so it has been "
+               "left as it is")
+        .arg(Shown(path))
+        .arg(MaxHallOfFameBytes());
+}
+
+// The first MaxHallOfFameBytes of the file, and whether that was all of it; a file that does not
+// exist is empty. Never more is read, whatever the file's size. Never returns a part of a file
+// that could not be read to its end or to the limit, so a write cannot replace records it did not
+// see.
+BoundedPrefix ReadStoreBytes(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists()) return {};
     if (!info.isFile()) {
         throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
                                   .arg(Shown(path), HallOfFame::tr("it is not a file")));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    BoundedReadError error;
+    std::optional<BoundedPrefix> prefix =
+        ReadBoundedPrefix(QFile::encodeName(path).toStdString(), MaxHallOfFameBytes(), error);
+    if (!prefix) {
         throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
-                                  .arg(Shown(path), file.errorString()));
+                                  .arg(Shown(path), QString::fromLocal8Bit(error.message.c_str())));
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw HallOfFameError(HallOfFame::tr("the file %1 could not be read (%2)")
-                                  .arg(Shown(path), file.errorString()));
-    }
-    return bytes;
+    return std::move(*prefix);
 }
 
 // A read leaves an empty file behind where there was none. Nothing depends on it: a missing file
@@ -70,15 +75,14 @@ QString HallOfFameError::Reason() const {
 }
 
 QString HallOfFamePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Tessaly/HallOfFame.dat");
+    return DataFolder() + QLatin1Char('/') + QLatin1String(kHallOfFameFileName);
 }
 
 HallOfFameRecord ReadHallOfFame(int32_t type, int32_t difficulty, int32_t layout) {
     const QString path = HallOfFamePath();
     CreateIfMissing(path);
-    const QByteArray bytes = ReadAllBytes(path);
-    return FindHallOfFame(View(bytes), type, difficulty, layout);
+    // The records of a real store all lie within the limit; beyond it nothing is looked at.
+    return FindHallOfFame(ReadStoreBytes(path).bytes, type, difficulty, layout);
 }
 
 void WriteHallOfFame(const HallOfFameRecord& record) {
@@ -88,8 +92,14 @@ void WriteHallOfFame(const HallOfFameRecord& record) {
         throw HallOfFameError(
             HallOfFame::tr("the folder %1 could not be created").arg(Shown(folder)));
     }
-    const std::string bytes = StoreHallOfFame(View(ReadAllBytes(path)), record);
+    const BoundedPrefix old = ReadStoreBytes(path);
+    // A file past the limit is no store this game wrote: it is never replaced by one that would
+    // keep only its first part.
+    if (!old.whole) throw HallOfFameError(TooLargeReason(path));
+    const std::string bytes = StoreHallOfFame(old.bytes, record);
+    if (bytes.size() > MaxHallOfFameBytes()) throw HallOfFameError(TooLargeReason(path));
 
+    RemoveStaleDataTemporaries();
     try {
         WriteWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     } catch (const FileWriteError& error) {

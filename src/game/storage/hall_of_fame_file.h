@@ -25,17 +25,18 @@ public:
 // program and its tests find the file at the same place.
 [[nodiscard]] QString HallOfFamePath();
 
-// The stored table with these keys, else the default one. Only whole records are read; a partial
-// record at the end of a damaged file is ignored. A missing file is created empty (a folder that
-// cannot be written leaves it missing, which reads as the default just the same).
+// The stored table with these keys, else the default one. Only whole records within the first
+// MaxHallOfFameBytes of the file are read, whatever its size; a partial record at the end of a
+// damaged file is ignored. A missing file is created empty (a folder that cannot be written leaves
+// it missing, which reads as the default just the same).
 // Throws HallOfFameError when an existing file cannot be read.
 [[nodiscard]] HallOfFameRecord ReadHallOfFame(int32_t type, int32_t difficulty, int32_t layout);
 
 // Writes the table over the first stored record with its keys, else after the last whole record.
 // The new file is written beside the old one and renamed over it, so a failure leaves the old
 // file as it was; every whole record of the old file is kept, a partial tail is dropped.
-// Throws HallOfFameError when the folder cannot be made, the old file cannot be read, or the new
-// file cannot be written.
+// Throws HallOfFameError when the folder cannot be made, the old file cannot be read or is larger
+// than a store can be (it is then left as it is), or the new file cannot be written.
 void WriteHallOfFame(const HallOfFameRecord& record);
 
 }  // namespace tessaly

@@ -105,22 +105,23 @@ void OpenSavedGame(PlayWindow& window, GameSession& session) {
     OpenPuzzleFile(window, session, path);
 }
 
-void SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession& session) {
+bool SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession& session) {
     QFileDialog dialog(owner);
     PrepareDialog(dialog, kSaveDialogTitle, DefaultSaveName(session.game, QDate::currentDate()));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString path = ChosenPath(dialog);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     const bool includeStatus =
         AskYesNo(owner, OpenSave::tr("Do you also want to save the current status of the puzzle?"));
     try {
-        WritePuzzleFile(owner, board, session, path, includeStatus);
+        return WritePuzzleFile(owner, board, session, path, includeStatus);
     } catch (const FileWriteError& failure) {
         ReportFailure(owner, kSaveFailed, kWriteFailedNumber, failure.Reason());
     } catch (const std::exception& failure) {
         ReportFailure(owner, kSaveFailed, kUnexpectedNumber, QString::fromUtf8(failure.what()));
     }
+    return false;
 }
 
 }  // namespace tessaly

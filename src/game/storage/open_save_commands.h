@@ -22,9 +22,10 @@ void OpenSavedGame(PlayWindow& window, GameSession& session);
 // opens a file named on its command line through this too.
 void OpenPuzzleFile(PlayWindow& window, GameSession& session, const QString& path);
 
-// Asks where to save and whether to include the player's progress, then writes the file;
-// cancelling the dialog does nothing.
-void SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession& session);
+// Asks where to save and whether to include the player's progress, then writes the file; true
+// when it was written. Cancelling the dialog does nothing; a refusal or a failure has shown its
+// message.
+bool SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession& session);
 
 // The name the save dialog offers: type word, N x N, difficulty, the date, ".tsy"
 // ("SudokuX 9x9 Hard 2026-12-13.tsy"; the type word of Tridoku is "TriDoku" here).

@@ -72,52 +72,23 @@ void ShowCellNotes(BoardControls& board, PuzzleType type, int row, int column, c
     }
 }
 
-// The r-th row of a row list split into items; nullopt unless it has exactly n of them.
-std::optional<std::vector<std::string_view>> RowItems(std::string_view rows, int r, int n) {
-    std::vector<std::string_view> items =
-        SplitRowItems(GetElement(rows, "Row", r), static_cast<std::size_t>(n));
-    if (static_cast<int>(items.size()) != n) return std::nullopt;
-    return items;
-}
-
 // Applies the status; false at the first fault, with what came before it applied.
 bool ApplyStatus(PlayWindow& window, GameSession& session, std::string_view status) {
     const Game& game = session.game;
     const PuzzleType type = game.puzzle.nPuzzleType;
-    const int n = game.layout.nMaxNumber;
-    const int rows = game.puzzle.Board.Rows();
-    const std::optional<double> elapsed = ParseElapsedTime(GetElement(status, "ElapsedTime", 1));
-    if (!elapsed) return false;
-    session.play.dElapsedTime = *elapsed;
+    const PuzzleStatusRead read = ReadPuzzleStatus(status, type, game.layout.nMaxNumber);
+    if (!read.elapsedDays) return false;
+    session.play.dElapsedTime = *read.elapsedDays;
     window.ShowElapsedTime();
-
-    const std::string_view notes = GetElement(status, "Notes", 1);
-    for (int r = 1; r <= rows; ++r) {
-        const auto items = RowItems(notes, r, n);
-        if (!items) return false;
-        for (int c = 1; c <= n; ++c) {
-            const std::optional<Notes> flags =
-                StringToNotes((*items)[static_cast<std::size_t>(c - 1)], n);
-            if (!flags) return false;
-            ShowCellNotes(*window.board, type, r, c, *flags);
-        }
+    for (const CellNotesRead& cell : read.notes) {
+        ShowCellNotes(*window.board, type, cell.row, cell.column, cell.notes);
     }
-
-    const std::string_view placed = GetElement(status, "PlacedNumbers", 1);
-    for (int r = 1; r <= rows; ++r) {
-        const auto items = RowItems(placed, r, n);
-        if (!items) return false;
-        for (int c = 1; c <= n; ++c) {
-            const std::string_view item = (*items)[static_cast<std::size_t>(c - 1)];
-            if (item == "0") continue;
-            const std::string number = SymbolToNumber(item);
-            if (number.empty() || std::stoi(number) > n) return false;
-            // A given keeps its own number whatever the file says of it.
-            if (game.puzzle.Board(r, c).bIsStartingNumber) continue;
-            ShowNumber(*window.board, type, r, c, static_cast<int16_t>(std::stoi(number)));
-        }
+    for (const PlacedNumberRead& cell : read.placed) {
+        // A given keeps its own number whatever the file says of it.
+        if (game.puzzle.Board(cell.row, cell.column).bIsStartingNumber) continue;
+        ShowNumber(*window.board, type, cell.row, cell.column, cell.number);
     }
-    return true;
+    return read.complete;
 }
 
 // Every cell shows its solution; for a puzzle accepted with several solutions, any full board
@@ -140,15 +111,8 @@ QString PuzzleFileFailure::Description() const {
     return QString::fromUtf8(what());
 }
 
-void WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSession& session,
-                     const QString& path, bool includeStatus) {
-    const QFileInfo target(path);
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || target.exists() ||
-        target.isSymLink()) {
-        Inform(owner, PuzzleFile::tr("File already exists, or invalid filename specified. "
-                                     "File not saved."));
-        return;
-    }
+std::string PuzzleFileText(const BoardControls& board, const GameSession& session,
+                           bool includeStatus) {
     const Game& game = session.game;
     const PuzzleType type = game.puzzle.nPuzzleType;
     const int n = game.layout.nMaxNumber;
@@ -165,9 +129,20 @@ void WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSessi
             }
         }
     }
-    const std::string text =
-        WritePuzzleText(type, game.layout, game.puzzle.Board, includeStatus ? &status : nullptr);
-    WriteWholeFile(path, QByteArray::fromStdString(text));
+    return WritePuzzleText(type, game.layout, game.puzzle.Board, includeStatus ? &status : nullptr);
+}
+
+bool WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSession& session,
+                     const QString& path, bool includeStatus) {
+    const QFileInfo target(path);
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || target.exists() ||
+        target.isSymLink()) {
+        Inform(owner, PuzzleFile::tr("File already exists, or invalid filename specified. "
+                                     "File not saved."));
+        return false;
+    }
+    WriteWholeFile(path, QByteArray::fromStdString(PuzzleFileText(board, session, includeStatus)));
+    return true;
 }
 
 void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& path) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "game/board/board_controls.h"
@@ -30,11 +31,15 @@ private:
     Number number_;
 };
 
-// Writes the puzzle in play to a new file at `path`: the givens, and with includeStatus the
-// elapsed time, the numbers placed and the notes as the cells show them. A path that names an
+// The text of the puzzle in play as a puzzle file: the givens, and with includeStatus the
+// elapsed time, the numbers placed and the notes as the cells show them.
+[[nodiscard]] std::string PuzzleFileText(const BoardControls& board, const GameSession& session,
+                                         bool includeStatus);
+
+// Writes PuzzleFileText to a new file at `path`; true when it was written. A path that names an
 // existing file or folder, or ends with "/", gets the refusal message and nothing is written.
 // Throws FileWriteError when the write fails; no file is left then.
-void WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSession& session,
+bool WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSession& session,
                      const QString& path, bool includeStatus);
 
 // Loads the puzzle file at `path` into play, asking the file's questions over window.owner. A

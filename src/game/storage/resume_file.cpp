@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QCoreApplication>
 
 #include "engine/storage/bounded_read.h"
 #include "engine/storage/puzzle_text.h"
+#include "game/board/board_controls.h"
+#include "game/core/game_session.h"
+#include "game/storage/data_folder.h"
 #include "game/storage/puzzle_file.h"
 #include "game/storage/whole_file_write.h"
 
@@ -21,15 +24,10 @@ struct ResumeFile {
     Q_DECLARE_TR_FUNCTIONS(ResumeFile)
 };
 
-QString DataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Tessaly");
-}
-
 }  // namespace
 
 QString ResumeFilePath() {
-    return DataFolder() + QStringLiteral("/LastGame.tsy");
+    return DataFolder() + QLatin1Char('/') + QLatin1String(kLastGameFileName);
 }
 
 QString DamagedResumeFilePath() {
@@ -50,19 +48,22 @@ bool ResumeFileOffered() {
     return false;
 }
 
-QString SaveResumeFile(QWidget* owner, const BoardControls& board, const GameSession& session) {
+std::optional<std::string> ResumeFileText(const BoardControls& board, const GameSession& session) {
     const auto mode = session.play.sResumeMode;
     const bool inPlay = (mode == ScreenMode::Solve || mode == ScreenMode::Pause) &&
                         !session.game.puzzle.bManualPuzzle &&
                         (board.ceCell.Count() > 0 || board.ceTriangle.Count() > 0);
-    if (!inPlay) return {};
-    // The writer makes only new files: the game kept before gives way to this one.
-    RemoveResumeFile();
+    if (!inPlay) return std::nullopt;
+    return PuzzleFileText(board, session, /*includeStatus=*/true);
+}
+
+QString WriteResumeFile(const std::string& text) {
     if (!QDir().mkpath(DataFolder())) {
         return ResumeFile::tr("The folder %1 could not be created.").arg(DataFolder());
     }
+    RemoveStaleDataTemporaries();
     try {
-        WritePuzzleFile(owner, board, session, ResumeFilePath(), /*includeStatus=*/true);
+        WriteWholeFile(ResumeFilePath(), QByteArray::fromStdString(text));
     } catch (const FileWriteError& failure) {
         return failure.Reason();
     }

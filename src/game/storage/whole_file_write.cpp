@@ -24,11 +24,21 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes) {
                                                           "the file %1 could not be written (%2)")
                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
     };
-    if (!file.open(QIODevice::WriteOnly)) throw fail();
-    // The device buffers: a full disk or a file-size limit may show only when the buffer is
-    // flushed, and commit() renames over the old file even then. So the flush is checked here.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
+    // Unbuffered, each write reaches the file system at once. A full disk or a file-size limit
+    // that takes only a part of the bytes answers that part without a reason; the write of the
+    // rest then fails with the system's own ("No space left on device"). A buffered device would
+    // report the short flush as "Unknown error".
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fail();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const FileWriteError error = fail();
+            file.cancelWriting();
+            throw error;
+        }
+        done += written;
+    }
+    if (file.error() != QFileDevice::NoError) {
         const FileWriteError error = fail();
         file.cancelWriting();
         throw error;

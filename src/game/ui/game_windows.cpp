@@ -1,6 +1,7 @@
 // Creating the main window once, and opening the new-game windows in its place.
 #include "game/ui/game_windows.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -82,7 +83,15 @@ bool GameWindows::ContinueLastGame() {
     // The player comes back to it: the clock waits until play resumes.
     main.SetScreenMode(ScreenMode::Pause);
     main.lblTime->setText(ClockText(session.play.dElapsedTime));
+    // It stays on disk, kept as it is played, until it is solved or another game replaces it.
+    main.AdoptKeptGame();
     return true;
+}
+
+void GameWindows::EndOnSignal() {
+    if (main_) main_->KeepGameWithoutAsking();
+    // Every event loop ends, those of open dialogs too; the windows go with this object.
+    QCoreApplication::exit(0);
 }
 
 Main_frm& GameWindows::MainWindow() {

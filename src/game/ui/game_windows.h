@@ -50,6 +50,10 @@ public:
     // window. False when it could not be opened (its message has been shown).
     bool ContinueLastGame();
 
+    // The program is told to end (SIGTERM, SIGHUP, SIGINT): it ends as Exit ends it, without
+    // the question, the game in play kept.
+    void EndOnSignal();
+
     // The desktop's look may have changed: the colours are read again and, when the look in
     // force changes, the windows and the board follow.
     void DesktopLookChanged();

@@ -12,11 +12,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "game/ui/about_frm.h"
-#include "game/ui/help_frm.h"
 #include "game/auxiliary/open_document.h"
 #include "game/auxiliary/update_check.h"
-#include "game/ui/update_frm.h"
 #include "game/auxiliary/update_schedule.h"
 #include "game/board/board_geometry.h"
 #include "game/board/board_operations.h"
@@ -28,13 +25,17 @@
 #include "game/core/twips.h"
 #include "game/core/web_addresses.h"
 #include "game/resources/pictures.h"
-#include "game/ui/hall_of_fame_frm.h"
+#include "game/storage/kept_game_writer.h"
 #include "game/storage/open_save_commands.h"
-#include "game/ui/settings_frm.h"
-#include "game/ui/statistics_frm.h"
+#include "game/ui/about_frm.h"
 #include "game/ui/game_windows.h"
+#include "game/ui/hall_of_fame_frm.h"
+#include "game/ui/help_frm.h"
 #include "game/ui/printing.h"
 #include "game/ui/puzzle_book_frm.h"
+#include "game/ui/settings_frm.h"
+#include "game/ui/statistics_frm.h"
+#include "game/ui/update_frm.h"
 #include "game/widgets/accessible_controls.h"
 
 namespace tessaly {
@@ -73,6 +74,7 @@ Main_frm::Main_frm(GameSession& gameSession, GameWindows* windows)
     setFont(ArialFont(9.75));
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
+    CreateKeeping();
     CreateMenus();
     CreateViewMenu();
     // Until a board sizes the window around itself, it has the size of a 9x9 Sudoku.

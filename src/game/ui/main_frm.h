@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/generator/progress.h"
@@ -39,6 +41,7 @@ namespace tessaly {
 
 class ExplainStep_frm;
 class GameWindows;
+class KeptGameWriter;
 
 // The number (1..15) that a number key held with Shift stands for, found by the key itself where
 // the layout gives it another symbol; 0 for any other key or without Shift.
@@ -153,6 +156,18 @@ public:
     void mnuHelpHelp_Click();
     void mnuAbout_Click();
 
+    // The kept game (main_frm_kept_game.cpp). A puzzle in play is kept as it is played: every
+    // change of the board, every help and every kKeepEverySeconds of play ask for a keep, which
+    // is written within kKeepDelayMs; a burst of keys makes one write, after the keys.
+    static constexpr int kKeepDelayMs = 500;
+    static constexpr int kKeepEverySeconds = 10;
+    // The board just put into play is the kept game itself, continued: it is kept (rewritten) at
+    // once, and stays kept until it is solved or another board is kept in its place.
+    void AdoptKeptGame();
+    // The program is told to end (a termination signal): the game is kept at once, with no
+    // question even when that fails, as the session's end does.
+    void KeepGameWithoutAsking();
+
     // The update schedule, tested once when the program's main window first shows: a check that
     // is due runs in the background without a window, and only a different version found asks
     // the download question.
@@ -237,7 +252,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    // A puzzle in play and not solved is kept for the next start.
+    // A puzzle in play and not solved is kept for the next start. When that fails the player
+    // chooses: save it elsewhere, close without keeping it, or go on playing.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -251,6 +267,25 @@ private:
     // Pen (bPen) or pencil entry of the current number on the cursor cell, kept as a move.
     void EnterOnCurrentCell(bool bPen);
     void EnterOnCursorCell(bool bPen);
+
+    // The kept game (main_frm_kept_game.cpp): its timer and the session's end.
+    void CreateKeeping();
+    void KeepGameSoon();
+    void timKeepGame_Timer();
+    // Keeps the game in play, if any: in the background (a text equal to the one last kept for
+    // this board is not written again), or at once, returning the failure's message (empty on
+    // success or when there was nothing to keep).
+    void KeepGameInBackground();
+    QString KeepGameNow();
+    // The kept file no longer holds this board's game: another board is being built.
+    void ForgetKeptGame();
+    // This board's game is solved: the kept game goes when it is this one.
+    void RemoveKeptGame();
+    // The program ends, the game in play kept or not: a kept game that another board replaced,
+    // with nothing kept in its place, goes, and the history learns whether a game stays kept.
+    void EndKeeping();
+    enum class KeepFailedChoice { SaveElsewhere, CloseWithoutKeeping, Cancel };
+    [[nodiscard]] KeepFailedChoice AskWhenKeepFails(const QString& failure);
 
     // The comforts (main_frm_comforts.cpp). Undo and Redo head the Puzzle menu.
     void CreateComfortMenus();
@@ -341,6 +376,14 @@ private:
     QTimer* frameWait_ = nullptr;
     int frameWaitTicks_ = 0;
     bool maximisedBeforeFullScreen_ = false;
+
+    QTimer* timKeepGame = nullptr;
+    std::unique_ptr<KeptGameWriter> keptWriter_;
+    // What was last kept of this board's game, once it has been kept (boardIsKept_).
+    std::string keptText_;
+    bool boardIsKept_ = false;
+    // The kept file holds the game of a board that another has since replaced.
+    bool keptGameReplaced_ = false;
 
     GameWindows* windows_ = nullptr;
     int16_t m_nCurrentNumber = 0;

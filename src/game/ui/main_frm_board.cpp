@@ -9,7 +9,6 @@
 #include "game/board/shading.h"
 #include "game/core/settings_store.h"
 #include "game/core/twips.h"
-#include "game/storage/resume_file.h"
 
 namespace tessaly {
 
@@ -29,13 +28,15 @@ void Main_frm::BuildBoard() {
     CloseExplanation();
     // Candidates taken out on another puzzle say nothing of this one.
     explainer_.kept = {};
-    RemoveResumeFile();  // another puzzle, or the kept one played again
+    // The kept game stays on disk until this board, once in play, is kept in its place.
+    ForgetKeptGame();
     const PuzzleType type = session.game.puzzle.nPuzzleType;
     const GridLayout& layout = session.game.layout;
     const int n = layout.nMaxNumber;
     if (type != PuzzleType::Sudoku && type != PuzzleType::SudokuX && type != PuzzleType::Tridoku) {
         return;
     }
+    keptGameReplaced_ = true;
     shpBackground->setGeometry(ZoomRect(BackgroundBox(type, layout)));
     shpBackground->show();
 

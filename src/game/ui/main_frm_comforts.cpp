@@ -3,12 +3,9 @@
 // status panel, pausing while the player is away and hiding the clock. The board-wide work is in
 // game/board.
 #include <QAction>
-#include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QSessionManager>
 #include <QWindowStateChangeEvent>
 
 #include "book/book_text.h"
@@ -17,9 +14,7 @@
 #include "game/board/play_comforts.h"
 #include "game/board/shading.h"
 #include "game/core/engine_texts.h"
-#include "game/core/message_boxes.h"
 #include "game/core/settings_store.h"
-#include "game/storage/resume_file.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly {
@@ -40,14 +35,6 @@ void Main_frm::CreateComfortMenus() {
             &Main_frm::Application_StateChanged, Qt::DirectConnection);
     mnuUndo->setEnabled(false);
     mnuRedo->setEnabled(false);
-    // The session ends: the game is kept as on Exit, with no one to tell of a failure.
-    connect(
-        qGuiApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager&) {
-            (void)SaveResumeFile(this, board, session);
-            gameHistory.ProgramEnds(session, QFileInfo::exists(ResumeFilePath()));
-        },
-        Qt::DirectConnection);
 }
 
 std::optional<Main_frm::MoveStart> Main_frm::BeginMove() const {
@@ -192,13 +179,16 @@ void Main_frm::RefreshComforts() {
 
     AnnounceControls();
     AnnounceBoard();
+    // Whatever changed the board, the cursor or the mode: the kept game follows (an unchanged
+    // game is not written again).
+    KeepGameSoon();
 }
 
 void Main_frm::ComfortsAfterMode(ScreenMode mode) {
     CloseExplanation();  // a paused, finished or new board explains nothing
     if (mode == ScreenMode::Solved) {
-        history.Clear();     // a finished puzzle is not taken back
-        RemoveResumeFile();  // nor continued
+        history.Clear();   // a finished puzzle is not taken back
+        RemoveKeptGame();  // nor continued
     }
     RefreshComforts();
 }
@@ -211,16 +201,6 @@ void Main_frm::PauseWhenAway() {
 
 void Main_frm::Application_StateChanged(Qt::ApplicationState state) {
     if (state != Qt::ApplicationActive) PauseWhenAway();
-}
-
-void Main_frm::closeEvent(QCloseEvent* event) {
-    const QString failed = SaveResumeFile(this, board, session);
-    if (!failed.isEmpty()) {
-        Inform(this, tr("The game could not be kept for the next time.") + QStringLiteral("\n\n") +
-                         failed);
-    }
-    gameHistory.ProgramEnds(session, QFileInfo::exists(ResumeFilePath()));
-    QMainWindow::closeEvent(event);
 }
 
 void Main_frm::changeEvent(QEvent* event) {

@@ -31,6 +31,8 @@ void Main_frm::timClock_Timer() {
     if (!session.play.bClockRunning) return;
     session.play.dElapsedTime += 1.0 / kSecondsPerDay;
     lblTime->setText(ClockText(session.play.dElapsedTime));
+    // The time alone changes the kept game too, less often than a move does.
+    if (ElapsedSeconds(session.play.dElapsedTime) % kKeepEverySeconds == 0) KeepGameSoon();
 }
 
 void Main_frm::imgPause_Click() {
@@ -54,6 +56,7 @@ void Main_frm::AfterHelp(const settings::Key& penaltyKey) {
 }
 
 void Main_frm::AddPenalty(const settings::Key& key) {
+    KeepGameSoon();  // every help changes the board or the time
     double added = 0;
     if (LoadSwitch(settings::kSettings, settings::kTimePenalties)) {
         const double seconds = LoadNumber(settings::kSettings, key);

@@ -136,10 +136,12 @@ void PrintBoard(Main_frm& window) {
     const std::optional<ScreenMode> modeBefore = session.play.sResumeMode;
 
     bool failed = false;
+    QString pdfFile;
     try {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(QStringLiteral("Tessaly"));
         if (!AskForPrinter(window, printer)) return;
+        if (printer.outputFormat() == QPrinter::PdfFormat) pdfFile = printer.outputFileName();
         window.hide();
         // No cursor, highlight or shading on paper.
         ClearHighlights(window.board);
@@ -148,6 +150,9 @@ void PrintBoard(Main_frm& window) {
     } catch (const std::exception&) {
         failed = true;
     }
+    // A file the failed print began (empty or cut short) is no PDF: it goes. A complete one was
+    // not touched by this print and stays.
+    if (failed && !pdfFile.isEmpty() && !IsCompletePdf(pdfFile)) QFile::remove(pdfFile);
     RestoreAfterPrinting(window, modeBefore);
     if (failed) {
         Inform(&window, Printing::tr("Error printing"));

@@ -45,7 +45,8 @@ void PrintWidget(QWidget& area, QPrinter& printer, int copies);
 // hidden. Afterwards the window shows again with the game paused (a board typed in for the solver
 // goes back to its entry, a finished board stays finished, no board leaves the "NoPuzzle"
 // layout) and the cursor on the first cell. Cancelling prints nothing and says nothing; any
-// failure says "Error printing" and never leaves the window hidden.
+// failure says "Error printing", removes the PDF file it began and never leaves the window
+// hidden.
 void PrintBoard(Main_frm& window);
 
 }  // namespace tessaly

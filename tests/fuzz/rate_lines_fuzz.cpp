@@ -1,0 +1,28 @@
+// Any bytes as the input of `rate --lines`: the run ends with a verdict or the reason for every
+// line, and no control byte of the input ever reaches the output.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "cli/rate_command.h"
+#include "tests/fuzz/fuzz_require.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using tessaly::fuzz::Require;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    std::ostringstream out;
+    std::ostringstream err;
+    char lines[] = "--lines";
+    char input[] = "-";
+    char* argv[] = {lines, input};
+    const int status = tessaly::cli::RunRate(2, argv, in, out, err);
+    Require(status == 0 || status == 1);
+    // Nothing but printable ASCII, tabs and line ends: a NUL, an escape or a stray byte of the
+    // input is shown as \xNN.
+    for (const char c : out.str()) {
+        const auto byte = static_cast<unsigned char>(c);
+        Require(byte == '\t' || byte == '\n' || (byte >= 0x20 && byte < 0x7F));
+    }
+    return 0;
+}
