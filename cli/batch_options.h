@@ -32,6 +32,18 @@ template <typename T>
     return static_cast<T>(value);
 }
 
+// --seed: any 64-bit number.
+[[nodiscard]] inline std::optional<uint64_t> ParseSeed(const std::string& text) {
+    return ParseWhole<uint64_t>(text, UINT64_MAX);
+}
+
+// --jobs: 1 to 1024 threads.
+[[nodiscard]] inline std::optional<int> ParseJobs(const std::string& text) {
+    const auto jobs = ParseWhole<int>(text, 1024);
+    if (!jobs || *jobs < 1) return std::nullopt;
+    return jobs;
+}
+
 // Says why puzzle `number` (from 1) of the batch could not be made: the game's message for a
 // combination that can never be made, else the count of generator calls it was given.
 void ReportUnmadePuzzle(std::ostream& err, const PuzzleBatch& batch, int number);

@@ -96,12 +96,12 @@ std::optional<BookArguments> ParseArguments(int argc, char** argv) {
             if (!perPage || !IsPuzzlesPerPageChoice(*perPage)) return std::nullopt;
             arguments.options.nPuzzlesPerPage = *perPage;
         } else if (arg == "--seed") {
-            const auto seed = ParseWhole<uint64_t>(value, UINT64_MAX);
+            const auto seed = ParseSeed(value);
             if (!seed) return std::nullopt;
             arguments.seed = *seed;
         } else if (arg == "--jobs") {
-            const auto jobs = ParseWhole<int>(value, 1024);
-            if (!jobs || *jobs < 1) return std::nullopt;
+            const auto jobs = ParseJobs(value);
+            if (!jobs) return std::nullopt;
             arguments.jobs = *jobs;
         } else if (arg == "--paper") {
             if (value == "a4") {

@@ -103,12 +103,12 @@ std::optional<GenerateOptions> ParseOptions(int argc, char** argv) {
             if (!first || *first < 1) return std::nullopt;
             options.first = *first;
         } else if (arg == "--seed") {
-            const auto seed = ParseWhole<uint64_t>(value, UINT64_MAX);
+            const auto seed = ParseSeed(value);
             if (!seed) return std::nullopt;
             options.seed = *seed;
         } else if (arg == "--jobs") {
-            const auto jobs = ParseWhole<int>(value, 1024);
-            if (!jobs || *jobs < 1) return std::nullopt;
+            const auto jobs = ParseJobs(value);
+            if (!jobs) return std::nullopt;
             options.jobs = *jobs;
         } else if (arg == "--out") {
             if (value.empty()) return std::nullopt;

@@ -205,16 +205,7 @@ protected:
         QFile::remove(HallOfFamePath());
     }
 
-    // A program run: its own game state and windows.
-    struct Run {
-        GameSession session;
-        std::unique_ptr<GameWindows> windows;
-        Run() {
-            ReadColorSettings(session.colors);
-            windows = std::make_unique<GameWindows>(session);
-        }
-        Main_frm& Main() { return windows->MainWindow(); }
-    };
+    using Run = test::ProgramRun;
 
     static void Play(Run& run, PuzzleType type, int16_t code, uint64_t seed) {
         run.session.game.random.Seed(seed);

@@ -45,15 +45,7 @@ protected:
         QFile::remove(DamagedResumeFilePath());
     }
 
-    // A program run: its own game state and windows.
-    struct Run {
-        GameSession session;
-        std::unique_ptr<GameWindows> windows;
-        Run() {
-            ReadColorSettings(session.colors);
-            windows = std::make_unique<GameWindows>(session);
-        }
-    };
+    using Run = test::ProgramRun;
 
     static void PlayTridoku(Run& run, uint64_t seed = 4) {
         run.session.game.random.Seed(seed);

@@ -222,4 +222,9 @@ std::shared_ptr<CompletionSeen> AnswerCompletion(const QString& name) {
     return seen;
 }
 
+ProgramRun::ProgramRun() {
+    ReadColorSettings(session.colors);
+    windows = std::make_unique<GameWindows>(session);
+}
+
 }  // namespace tessaly::test

@@ -16,6 +16,7 @@
 
 #include "engine/core/grid_layout.h"
 #include "game/core/game_session.h"
+#include "game/ui/game_windows.h"
 #include "game/ui/main_frm.h"
 
 namespace tessaly::test {
@@ -63,6 +64,15 @@ protected:
 
     GameSession session;
     std::unique_ptr<Main_frm> window;
+};
+
+// A program run as the program starts one: a game state of its own, its colours read from the
+// store, and its windows (the main window among them).
+struct ProgramRun {
+    GameSession session;
+    std::unique_ptr<GameWindows> windows;
+    ProgramRun();
+    Main_frm& Main() { return windows->MainWindow(); }
 };
 
 // This test program run again as a child, for the one test named (a test that skips itself
