@@ -153,17 +153,16 @@ TEST_F(GenerateCommand, AnyNumberOfJobsGivesTheSamePuzzlesInOrder) {
 
 TEST_F(GenerateCommand, ATerminalShowsOneProgressLineAPipeNothingAndVerboseEveryTrial) {
     fs::create_directories(folder_);
-    // Long enough for the line to be drawn more than once (it is, at most every tenth of a
-    // second).
     const std::string arguments =
         "generate --type sudokux --layout 124 --difficulty easy --count 12 --seed 3 --jobs 1";
     const fs::path shown = folder_ / "shown.txt";
     const ToolRun terminal = RunToolOnTerminal(arguments + " > '" + shown.string() + "'");
     ASSERT_EQ(terminal.exitCode, 0) << terminal.out;
-    // One line, drawn over itself: the bar, the puzzles made of 12, then the rate once one is.
+    // One line, drawn over itself, first with the bar and none of the 12 puzzles made. (How
+    // often it is drawn again, and the rate it then shows, hang on the machine's speed: the
+    // line's own tests follow them on a clock of their own.)
     EXPECT_NE(terminal.out.find("\r\x1b[K[....................] 0/12 puzzles"), std::string::npos)
         << terminal.out;
-    EXPECT_NE(terminal.out.find("/s"), std::string::npos) << terminal.out;
     EXPECT_EQ(terminal.out.find('\n'), std::string::npos) << terminal.out;
     EXPECT_EQ(terminal.out.find("Generating"), std::string::npos) << terminal.out;
     // and erased at the end.

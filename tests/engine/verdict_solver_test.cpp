@@ -162,6 +162,11 @@ TEST(UnitLanes, InsideAndNakedSetsMatchTheirDefinitions) {
                 if ((lane & m) != 0 && (lane & ~m) == 0) inside |= 1u << i;
             }
             ASSERT_EQ(LanesInside(lanes, m), inside) << "round " << round << " lane " << j;
+            uint32_t sharing = 0;
+            for (int i = 0; i < 16; ++i) {
+                if ((lanes[static_cast<std::size_t>(i)] & m) != 0) sharing |= 1u << i;
+            }
+            ASSERT_EQ(LanesIntersecting(lanes, m), sharing) << "round " << round << " lane " << j;
             const int k = CountBits(m);
             if (k >= 2 && k != remaining && CountBits(static_cast<int>(inside)) == k) {
                 expectedSets |= 1u << j;

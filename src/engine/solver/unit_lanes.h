@@ -40,6 +40,15 @@ namespace lanes_detail {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low1, high1)));
 }
 
+[[nodiscard]] inline uint32_t Intersecting(__m128i low, __m128i high, uint16_t m) {
+    const __m128i set = _mm_set1_epi16(static_cast<short>(m));
+    const __m128i zero = _mm_setzero_si128();
+    // disjoint = (lane & m) == 0, as all-ones or all-zeros per lane
+    const __m128i low1 = _mm_cmpeq_epi16(_mm_and_si128(low, set), zero);
+    const __m128i high1 = _mm_cmpeq_epi16(_mm_and_si128(high, set), zero);
+    return ~static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low1, high1))) & 0xFFFFu;
+}
+
 // Lane I of a register copied into all eight lanes.
 template <int I>
 [[nodiscard]] inline __m128i Broadcast(__m128i x) {
@@ -174,6 +183,21 @@ inline void CountInsideAll(__m128i from, __m128i low, __m128i high, __m128i& cou
 #endif
 }
 
+// One bit per lane that shares a candidate with m.
+[[nodiscard]] inline uint32_t LanesIntersecting(const UnitLanes& lanes, uint16_t m) {
+#if defined(__SSE2__)
+    return lanes_detail::Intersecting(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data())),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(lanes.data() + 8)), m);
+#else
+    uint32_t hit = 0;
+    for (std::size_t lane = 0; lane < 16; ++lane) {
+        if ((lanes[lane] & m) != 0) hit |= 1u << lane;
+    }
+    return hit;
+#endif
+}
+
 // A unit's lanes gathered from the cells' masks, kept as values and, with SSE2, in two registers
 // built from the gathered values: a wide load of lanes just stored one by one would wait for
 // those stores to finish, on every unit.
@@ -250,7 +274,7 @@ public:
 #endif
     }
 
-    // LanesInside, LanesContaining and NakedSetLanes of these lanes.
+    // LanesInside, LanesContaining, NakedSetLanes and LanesIntersecting of these lanes.
     [[nodiscard]] uint32_t Inside(uint16_t m) const {
 #if defined(__SSE2__)
         return lanes_detail::Inside(low_, high_, m);
@@ -270,6 +294,14 @@ public:
         return lanes_detail::NakedSets(low_, high_, n, remaining);
 #else
         return NakedSetLanes(lanes_, n, remaining);
+#endif
+    }
+
+    [[nodiscard]] uint32_t Intersecting(uint16_t m) const {
+#if defined(__SSE2__)
+        return lanes_detail::Intersecting(low_, high_, m);
+#else
+        return LanesIntersecting(lanes_, m);
 #endif
     }
 

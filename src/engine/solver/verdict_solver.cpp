@@ -274,6 +274,9 @@ bool EliminateNakedSets(VerdictSolver& v) {
             sets &= sets - 1;
             const uint16_t m = unit[j];
             const uint32_t inside = unit.Inside(m);
+            // The lanes are the cells as they stand when a set's removal begins: a set that no
+            // member outside it shares a number with removes nothing.
+            if ((unit.Intersecting(m) & ~inside) == 0) continue;
             bool unitChanged = false;
             for (int slot = 0; slot < v.n; ++slot) {
                 if ((inside & (1u << slot)) != 0) continue;
@@ -340,7 +343,7 @@ Outcome RunLogicPhase(VerdictSolver& v) {
 }
 
 int Top(const VerdictSolver& v) {
-    return static_cast<int>(v.levels.size()) - 1;
+    return v.nTop;
 }
 
 // A level's state for the board's size: the parts of the arrays past its cells, numbers and
@@ -389,7 +392,7 @@ void BranchOnCell(VerdictSolver& v) {
         v.nGuessColumn = static_cast<int16_t>(cell % v.n + 1);
     }
     const int newTop = Top(v) + best - 1;
-    v.levels.resize(Index(newTop + 1));  // within the reserved capacity
+    v.nTop = newTop;  // within the levels made once
     VerdictLevel& current = v.levels[Index(v.nLevel)];
     const uint16_t mask = current.mask[Index(cell)];
     for (int i = 0; i <= best - 2; ++i) {
@@ -442,12 +445,12 @@ void BuildVerdictTables(VerdictSolver& v, const UnitTables& tables) {
             row = row && members[Index(slot)] == members[0] + slot;
         if (row) v.unitRowStart[Index(u)] = members[0];
     }
-    if (v.levels.capacity() < Index(kMaxLevels)) v.levels.reserve(Index(kMaxLevels));
+    if (v.levels.size() < Index(kMaxLevels)) v.levels.resize(Index(kMaxLevels));
 }
 
 void LoadVerdictBoard(VerdictSolver& v, const Grid1<BoardCell>& board) {
     assert(board.Rows() * board.Columns() == v.cells);
-    v.levels.resize(1);
+    v.nTop = 0;
     VerdictLevel& l = v.levels[0];
     l.nPlacedCount = 0;
     l.bContradiction = false;
@@ -464,13 +467,22 @@ void LoadVerdictBoard(VerdictSolver& v, const Grid1<BoardCell>& board) {
     l.holders = {};
     for (int u = 0; u < v.units; ++u)
         l.unplaced[Index(u)] = v.allCandidates;
+    // An open cell holds every number, a given only its own.
+    CellSet open{};
     for (int cell = 0; cell < v.cells; ++cell) {
         const int16_t number = board.AtIndex(cell).nNumber;
-        const uint16_t mask =
-            number != 0 ? static_cast<uint16_t>(NumberToBit(number)) : v.allCandidates;
-        l.mask[Index(cell)] = mask;
-        for (uint16_t rest = mask; rest != 0; rest &= static_cast<uint16_t>(rest - 1))
-            l.holders[Index(NumberIndex(rest))][Index(CellWord(cell))] |= CellBit(cell);
+        if (number == 0) {
+            l.mask[Index(cell)] = v.allCandidates;
+            open[Index(CellWord(cell))] |= CellBit(cell);
+        } else {
+            const auto bit = static_cast<uint16_t>(NumberToBit(number));
+            l.mask[Index(cell)] = bit;
+            l.holders[Index(NumberIndex(bit))][Index(CellWord(cell))] |= CellBit(cell);
+        }
+    }
+    for (int number = 0; number < v.n; ++number) {
+        for (int w = 0; w < v.words; ++w)
+            l.holders[Index(number)][Index(w)] |= open[Index(w)];
     }
     v.nLevel = 0;
     v.nRating = 0;

@@ -91,7 +91,10 @@ struct VerdictSolver {
     std::vector<int16_t> unitRowStart;  // [unit]: its first cell when its members follow each
                                         // other in cell order (a row), else -1
 
-    std::vector<VerdictLevel> levels;  // 0..top; the capacity is reserved once
+    // Made once, for the most levels a search can reach; those past nTop are left as they
+    // were, since a branch overwrites a level's every part the search reads.
+    std::vector<VerdictLevel> levels;
+    int nTop = 0;
     int nLevel = 0;
     int16_t nRating = 0;
     int16_t nGuessRow = 0;
