@@ -392,7 +392,10 @@ void BranchOnCell(VerdictSolver& v) {
         v.nGuessColumn = static_cast<int16_t>(cell % v.n + 1);
     }
     const int newTop = Top(v) + best - 1;
-    v.nTop = newTop;  // within the levels made once
+    // Levels are made as the search first reaches them (within the reserved capacity) and
+    // kept for the trials after.
+    if (Index(newTop) >= v.levels.size()) v.levels.resize(Index(newTop + 1));
+    v.nTop = newTop;
     VerdictLevel& current = v.levels[Index(v.nLevel)];
     const uint16_t mask = current.mask[Index(cell)];
     for (int i = 0; i <= best - 2; ++i) {
@@ -445,11 +448,12 @@ void BuildVerdictTables(VerdictSolver& v, const UnitTables& tables) {
             row = row && members[Index(slot)] == members[0] + slot;
         if (row) v.unitRowStart[Index(u)] = members[0];
     }
-    if (v.levels.size() < Index(kMaxLevels)) v.levels.resize(Index(kMaxLevels));
+    if (v.levels.capacity() < Index(kMaxLevels)) v.levels.reserve(Index(kMaxLevels));
 }
 
 void LoadVerdictBoard(VerdictSolver& v, const Grid1<BoardCell>& board) {
     assert(board.Rows() * board.Columns() == v.cells);
+    if (v.levels.empty()) v.levels.resize(1);
     v.nTop = 0;
     VerdictLevel& l = v.levels[0];
     l.nPlacedCount = 0;

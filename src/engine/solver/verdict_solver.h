@@ -91,8 +91,8 @@ struct VerdictSolver {
     std::vector<int16_t> unitRowStart;  // [unit]: its first cell when its members follow each
                                         // other in cell order (a row), else -1
 
-    // Made once, for the most levels a search can reach; those past nTop are left as they
-    // were, since a branch overwrites a level's every part the search reads.
+    // Levels 0..nTop are the search's; those past it are kept from earlier searches, since a
+    // branch overwrites a level's every part the search reads. The capacity is reserved once.
     std::vector<VerdictLevel> levels;
     int nTop = 0;
     int nLevel = 0;
