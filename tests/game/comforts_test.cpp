@@ -40,12 +40,7 @@ char KeyOf(int n) {
     return static_cast<char>(n <= 9 ? '0' + n : 'A' + n - 10);
 }
 
-// A cell of the board: a square cell (location 0) or one triangle of a pair.
-struct Spot {
-    int row = 0;
-    int column = 0;
-    int location = 0;
-};
+using test::Spot;
 
 class ComfortsTest : public test::WindowTest {
 protected:

@@ -31,14 +31,7 @@
 namespace tessaly {
 namespace {
 
-// A cell of the board: a square cell (location 0) or one triangle of a pair.
-struct Spot {
-    int row = 0;
-    int column = 0;
-    int location = 0;
-
-    bool operator==(const Spot&) const = default;
-};
+using test::Spot;
 
 class ExplainTest : public test::WindowTest {
 protected:

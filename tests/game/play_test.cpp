@@ -25,12 +25,7 @@ char KeyOf(int n, bool upper) {
     return static_cast<char>((upper ? 'A' : 'a') + n - 10);
 }
 
-// A cell of the board: a square cell (location unused) or one triangle of a pair.
-struct Spot {
-    int row;
-    int column;
-    int location;
-};
+using test::Spot;
 
 class PlayTest : public test::WindowTest, public ::testing::WithParamInterface<test::BoardKind> {
 protected:

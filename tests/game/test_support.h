@@ -40,6 +40,16 @@ inline void PrintTo(const BoardKind& kind, std::ostream* out) {
     *out << kind.name;
 }
 
+// A cell of the board: a square cell (location 0) or one triangle of a pair (location 1 the
+// upper, 0 the lower one).
+struct Spot {
+    int row = 0;
+    int column = 0;
+    int location = 0;
+
+    bool operator==(const Spot&) const = default;
+};
+
 // A main window created as the program creates it, on a game of its own, with an empty store but
 // for the zoom factor 1.
 class WindowTest : public ::testing::Test {
