@@ -278,7 +278,8 @@ void KeepWhatStillHolds(ExplainedCandidates& kept, const Grid1<int16_t>& numbers
 }  // namespace
 
 LogicalStep FindNextStep(const UnitTables& tables, const Grid1<int16_t>& numbers,
-                         const Grid1<int16_t>& solution, ExplainedCandidates& kept) {
+                         const Grid1<int16_t>& solution, ExplainedCandidates& kept,
+                         const StepOptions& options) {
     assert(numbers.Rows() == tables.rows && numbers.Columns() == tables.n);
     assert(solution.Rows() == tables.rows && solution.Columns() == tables.n);
     KeepWhatStillHolds(kept, numbers, solution);
@@ -287,31 +288,48 @@ LogicalStep FindNextStep(const UnitTables& tables, const Grid1<int16_t>& numbers
     if (auto step = FindMistake(board)) return *step;
     if (auto step = FindNakedSingle(board)) return *step;
     if (auto step = FindHiddenSingle(board)) return *step;
-    if (auto step = FindNakedSet(board)) {
-        for (const CandidateRemoval& removal : step->removes) {
-            kept.removed(removal.cell.nRow, removal.cell.nColumn) |= BitOf(removal.number);
+    if (options.lastTechnique >= StepKind::NakedSet) {
+        if (auto step = FindNakedSet(board)) {
+            for (const CandidateRemoval& removal : step->removes) {
+                kept.removed(removal.cell.nRow, removal.cell.nColumn) |= BitOf(removal.number);
+            }
+            kept.basis = numbers;
+            return *step;
         }
-        kept.basis = numbers;
-        return *step;
     }
     if (auto step = FindGuess(board)) return *step;
     return {};
 }
 
 void ApplyStep(const LogicalStep& step, Grid1<int16_t>& numbers) {
-    switch (step.kind) {
-        case StepKind::NakedSingle:
-        case StepKind::HiddenSingle:
-        case StepKind::Guess:
-            numbers(step.cell.nRow, step.cell.nColumn) = step.number;
-            break;
-        case StepKind::Mistake:
-            numbers(step.cell.nRow, step.cell.nColumn) = 0;
-            break;
-        case StepKind::NakedSet:
-        case StepKind::Finished:
-            break;
+    if (step.kind == StepKind::Finished) return;
+    if (step.kind == StepKind::Mistake) {
+        // Notes that leave a number out change no number: the game writes the note back.
+        if (!step.bNotesLeaveOut) numbers(step.cell.nRow, step.cell.nColumn) = 0;
+        return;
     }
+    // Every other step that names a cell and a number places it; the rest only take candidates
+    // out, which the kept candidates hold.
+    if (step.number != 0 && step.cell.nRow != 0)
+        numbers(step.cell.nRow, step.cell.nColumn) = step.number;
+}
+
+ExplanationSummary SummariseExplanation(const UnitTables& tables, Grid1<int16_t> numbers,
+                                        const Grid1<int16_t>& solution,
+                                        const StepOptions& options) {
+    ExplanationSummary summary;
+    ExplainedCandidates kept;
+    for (;;) {
+        const LogicalStep step = FindNextStep(tables, numbers, solution, kept, options);
+        if (step.kind == StepKind::Finished) break;
+        ++summary.steps;
+        ++summary.counts[static_cast<std::size_t>(step.kind)];
+        if (step.kind == StepKind::Guess) ++summary.guesses;
+        if (summary.hardest == StepKind::Finished || step.kind > summary.hardest)
+            summary.hardest = step.kind;
+        ApplyStep(step, numbers);
+    }
+    return summary;
 }
 
 }  // namespace tessaly
