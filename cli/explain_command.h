@@ -15,7 +15,10 @@ struct ExplainOutput {
     std::string lines;
     int exitCode = 0;
 };
-[[nodiscard]] ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& error);
+// The step lines, the same with each step's nudge, or one line summing the explanation up.
+enum class ExplainForm { Steps, Hints, Summary };
+[[nodiscard]] ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& error,
+                                                  ExplainForm form = ExplainForm::Steps);
 
 int RunExplain(int argc, char** argv, std::ostream& out, std::ostream& err);
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tessaly-cli solve [--check-multiple] FILE|-\n"
-    "       tessaly-cli explain FILE|-\n"
+    "       tessaly-cli explain [--summary | --hints] FILE|-\n"
     "       tessaly-cli generate --type sudoku|sudokux|tridoku --layout CODE\n"
     "                            --difficulty easy|average|hard|difficult|any\n"
     "                            [--count K] [--first I] [--seed S] [--jobs N] [--out DIR]\n"

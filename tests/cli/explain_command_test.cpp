@@ -91,15 +91,37 @@ TEST_F(ExplainCommand, PrintsOneLinePerStepFromAFileOrStandardInput) {
 }
 
 // Every line of a longer path has the format; placements fill every open cell once with the
-// reference solver's number; a naked set's removals never take out a cell's solution.
+// reference solver's number; a step that takes candidates out places nothing and never takes out
+// a cell's solution.
 TEST_F(ExplainCommand, EveryStepOfALongerPathHasTheFormatAndKeepsToTheSolution) {
+    const std::string unitJson =
+        R"re(\{"kind":"(?:row|column|block|diagonal|line|area)","index":\d+\})re";
+    const std::string candidate = R"re(\[\d+,\d+,\d+\])re";
     const std::regex line(
-        R"re(\{"step":(\d+),"technique":"(naked single|hidden single|naked set|guess)",)re"
+        R"re(\{"step":(\d+),"technique":"(naked single|hidden single|locked candidates|)re"
+        R"re(naked set|hidden set|fish|XY-wing|XYZ-wing|simple colouring|X-chain|XY-chain|)re"
+        R"re(alternating chain|forcing chain|guess)",)re"
         R"re("cell":(null|\[\d+,\d+\]),"number":(null|\d+),)re"
-        R"re("unit":(null|\{"kind":"(row|column|block|diagonal|line|area)","index":\d+\}),)re"
-        R"re("cells":\[((?:\[\d+,\d+\],?)+)\],"removes":\[((?:\[\d+,\d+,\d+\],?)*)\]\})re");
-    for (const char* name : {"sudoku9_hard", "sudokux6_difficult", "sudoku124_hard",
-                             "tridoku4_difficult", "tridoku9_difficult"}) {
+        R"re("unit":(null|)re" +
+        unitJson +
+        R"re(),)re"
+        R"re("cells":\[((?:\[\d+,\d+\],?)+)\],"removes":\[((?:\[\d+,\d+,\d+\],?)*)\])re"
+        R"re((?:,"numbers":\[[\d,]+\])?(?:,"size":\d+)?)re"
+        R"re((?:,"units":\[(?:)re" +
+        unitJson +
+        R"re(,?)+\])?)re"
+        R"re((?:,"cover":\[(?:)re" +
+        unitJson +
+        R"re(,?)+\])?)re"
+        R"re((?:,"assumptions":\[(?:)re" +
+        candidate +
+        R"re(,?)+\])?)re"
+        R"re((?:,"chain":\[(?:\{"from":)re" +
+        candidate + R"re(,"to":)re" + candidate + R"re(,"link":"(?:strong|weak)"\},?)+\])?\})re");
+    std::set<std::string> techniques;
+    for (const char* name :
+         {"sudoku9_hard", "sudokux6_difficult", "sudoku124_hard", "tridoku4_difficult",
+          "tridoku9_difficult", "sudokux9_difficult", "sudoku15_difficult"}) {
         const std::string expected = ReadText(DataFile(std::string(name) + ".expected"));
         const std::size_t boardAt = expected.find("\"board\":");
         ASSERT_NE(boardAt, std::string::npos) << name;
@@ -125,23 +147,76 @@ TEST_F(ExplainCommand, EveryStepOfALongerPathHasTheFormatAndKeepsToTheSolution) 
             ASSERT_TRUE(std::regex_match(text, m, line)) << name << ": " << text;
             EXPECT_EQ(std::stoi(m[1]), ++count) << name;
             const std::string technique = m[2];
-            const bool isSet = technique == "naked set";
-            EXPECT_EQ(m[3] == "null", isSet) << text;
-            EXPECT_EQ(m[4] == "null", isSet) << text;
-            const bool hasUnit = technique == "hidden single" || isSet;
-            EXPECT_EQ(m[5] != "null", hasUnit) << text;
-            const auto removes = Groups(m[8]);
-            EXPECT_EQ(removes.empty(), !isSet) << text;
+            techniques.insert(technique);
+            const bool places = m[4] != "null";
+            EXPECT_EQ(m[3] == "null", !places) << text;
+            if (technique == "naked single") EXPECT_EQ(m[5], "null") << text;
+            if (technique == "hidden single") EXPECT_NE(m[5], "null") << text;
+            const auto removes = Groups(m[7]);
+            EXPECT_EQ(removes.empty(), places) << text;
             for (const auto& removal : removes) {
                 EXPECT_NE(solution.at(removal[0] - 1).at(removal[1] - 1), removal[2]) << text;
             }
-            if (isSet) continue;
+            if (!places) continue;
             const auto cell = Groups(m[3]).at(0);
-            EXPECT_EQ(Groups(m[7]), std::vector<std::vector<int>>{cell}) << text;
+            if (technique != "forcing chain") {
+                EXPECT_EQ(Groups(m[6]), std::vector<std::vector<int>>{cell}) << text;
+            }
             EXPECT_EQ(std::stoi(m[4]), solution.at(cell[0] - 1).at(cell[1] - 1)) << text;
             EXPECT_TRUE(placed.insert({cell[0], cell[1]}).second) << "placed twice: " << text;
         }
         EXPECT_EQ(static_cast<int>(placed.size()), open) << name;
+    }
+    // The rungs these puzzles need, each printed in its form above.
+    for (const char* technique : {"locked candidates", "naked set", "forcing chain"})
+        EXPECT_TRUE(techniques.count(technique)) << technique;
+}
+
+// --summary sums the path up in one line, every technique counted; --hints adds each step's
+// nudge, which names where to look and the technique but not the number.
+TEST_F(ExplainCommand, SummaryAndHintsForms) {
+    const std::string path = Write("diagonal.tsy", kDiagonalOpen);
+    const ToolRun summary = RunTool("explain --summary '" + path + "'");
+    EXPECT_EQ(summary.exitCode, 0) << summary.err;
+    EXPECT_EQ(summary.out,
+              "{\"steps\":4,\"techniques\":{\"mistake\":0,\"naked single\":4,\"hidden single\":0,"
+              "\"locked candidates\":0,\"naked set\":0,\"hidden set\":0,\"fish\":0,"
+              "\"XY-wing\":0,\"XYZ-wing\":0,\"simple colouring\":0,\"X-chain\":0,"
+              "\"XY-chain\":0,\"alternating chain\":0,\"forcing chain\":0,\"guess\":0},"
+              "\"hardest\":\"naked single\",\"guesses\":0}\n");
+
+    const ToolRun hints = RunTool("explain --hints '" + path + "'");
+    EXPECT_EQ(hints.exitCode, 0) << hints.err;
+    EXPECT_EQ(Lines(hints.out).at(0),
+              "{\"step\":1,\"technique\":\"naked single\",\"cell\":[1,1],\"number\":1,"
+              "\"unit\":null,\"cells\":[[1,1]],\"removes\":[],"
+              "\"hint\":\"Look at row 1, column 1: only one number is left for it.\"}");
+    const ToolRun hard = RunTool("explain --hints '" + DataFile("sudoku9_hard.tsy") + "'");
+    ASSERT_EQ(hard.exitCode, 0);
+    EXPECT_NE(Lines(hard.out).at(0).find(
+                  ",\"hint\":\"Look at column 1: one number has only one place left there.\"}"),
+              std::string::npos)
+        << hard.out;
+
+    // The summary of a longer path agrees with its lines: as many steps, the same counts.
+    const std::string file = DataFile("sudokux9_difficult.tsy");
+    const ToolRun lines = RunTool("explain '" + file + "'");
+    const ToolRun summed = RunTool("explain --summary '" + file + "'");
+    ASSERT_EQ(summed.exitCode, 0);
+    const std::vector<std::string> steps = Lines(lines.out);
+    EXPECT_NE(summed.out.find("{\"steps\":" + std::to_string(steps.size()) + ","),
+              std::string::npos)
+        << summed.out;
+    std::map<std::string, int> counted;
+    std::string hardest;
+    for (const std::string& step : steps) {
+        const std::size_t at = step.find("\"technique\":\"") + 13;
+        ++counted[step.substr(at, step.find('"', at) - at)];
+    }
+    for (const auto& [technique, count] : counted) {
+        EXPECT_NE(summed.out.find("\"" + technique + "\":" + std::to_string(count)),
+                  std::string::npos)
+            << technique << " " << summed.out;
     }
 }
 
@@ -178,6 +253,9 @@ TEST_F(ExplainCommand, BadInputOrArgumentsGiveOneLineOnStandardErrorAndExitTwo) 
         {"explain", "/dev/null", "usage: tessaly-cli explain"},
         {"explain --bogus", "/dev/null", "usage: tessaly-cli explain"},
         {"explain a.tsy b.tsy", "/dev/null", "usage: tessaly-cli explain"},
+        {"explain --summary", "/dev/null", "usage: tessaly-cli explain"},
+        {"explain --summary --hints a.tsy", "/dev/null", "usage: tessaly-cli explain"},
+        {"explain --hints --bogus", "/dev/null", "usage: tessaly-cli explain"},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunTool(c.arguments, c.input);

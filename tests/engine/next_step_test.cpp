@@ -20,6 +20,8 @@
 #include "engine/generator/possible_combinations.h"
 #include "engine/solver/next_step.h"
 #include "engine/solver/solver_io.h"
+#include "engine/solver/step_board.h"
+#include "engine/solver/step_sets.h"
 #include "engine/storage/puzzle_text.h"
 
 namespace tessaly {
@@ -141,6 +143,11 @@ public:
         return candidates;
     }
 
+    BruteBoard& WithNumbers(const Grid1<int16_t>& numbers) {
+        numbers_ = numbers;
+        return *this;
+    }
+
     void Remove(const CellRef& cell, int number) {
         removed_(cell.nRow, cell.nColumn) |= static_cast<uint16_t>(1u << (number - 1));
     }
@@ -201,6 +208,85 @@ public:
         return false;
     }
 
+    // Two different cells that share a unit.
+    bool Sees(const CellRef& a, const CellRef& b) const {
+        if (a == b) return false;
+        for (const auto& members : units_) {
+            const bool hasA = std::find(members.begin(), members.end(), a) != members.end();
+            if (hasA && std::find(members.begin(), members.end(), b) != members.end()) return true;
+        }
+        return false;
+    }
+
+    bool PlacedIn(int u, int number) const {
+        for (const CellRef& cell : Unit(u)) {
+            if (At(cell) == number) return true;
+        }
+        return false;
+    }
+
+    // The cells of unit u that may hold the number, in slot order.
+    std::vector<CellRef> PlacesIn(int u, int number) const {
+        std::vector<CellRef> places;
+        for (const CellRef& cell : Unit(u)) {
+            if (Candidates(cell).count(number)) places.push_back(cell);
+        }
+        return places;
+    }
+
+    // The units (from 1) holding every one of the cells.
+    std::vector<int16_t> UnitsHolding(const std::vector<CellRef>& cells) const {
+        std::vector<int16_t> units;
+        for (int u = 1; u <= Units(); ++u) {
+            bool all = true;
+            for (const CellRef& cell : cells)
+                all = all && InUnit(u, cell);
+            if (all) units.push_back(static_cast<int16_t>(u));
+        }
+        return units;
+    }
+
+    // Places the number and follows naked and hidden singles, a round at a time, until none is
+    // left (the numbers then) or two of them clash, a cell has no candidate or a number no place
+    // in a unit (nullopt).
+    std::optional<Grid1<int16_t>> FollowSingles(const CellRef& cell, int number) const {
+        BruteBoard follow = *this;
+        follow.numbers_(cell.nRow, cell.nColumn) = static_cast<int16_t>(number);
+        for (;;) {
+            std::map<std::pair<int, int>, int> placing;
+            bool clash = false;
+            const auto place = [&](const CellRef& at, int n) {
+                const auto [it, inserted] = placing.insert({{at.nRow, at.nColumn}, n});
+                clash = clash || (!inserted && it->second != n);
+            };
+            for (const CellRef& open : follow.EmptyCells()) {
+                const std::set<int> candidates = follow.Candidates(open);
+                if (candidates.empty()) return std::nullopt;
+                if (candidates.size() == 1) place(open, *candidates.begin());
+            }
+            for (int u = 1; u <= follow.Units(); ++u) {
+                for (int n = 1; n <= n_; ++n) {
+                    if (follow.PlacedIn(u, n)) continue;
+                    const std::vector<CellRef> places = follow.PlacesIn(u, n);
+                    if (places.empty()) return std::nullopt;
+                    if (places.size() == 1) place(places[0], n);
+                }
+            }
+            if (clash) return std::nullopt;
+            if (placing.empty()) return follow.numbers_;
+            for (const auto& [where, n] : placing)
+                follow.numbers_(where.first, where.second) = static_cast<int16_t>(n);
+            // Two placements of one number in one unit clash.
+            for (int u = 1; u <= follow.Units(); ++u) {
+                std::set<int> seen;
+                for (const CellRef& member : follow.Unit(u)) {
+                    if (follow.At(member) != 0 && !seen.insert(follow.At(member)).second)
+                        return std::nullopt;
+                }
+            }
+        }
+    }
+
 private:
     UnitTables tables_;
     Grid1<int16_t> numbers_;
@@ -222,10 +308,207 @@ std::set<int> NumbersInMask(uint16_t mask) {
     return numbers;
 }
 
+using Removals = std::vector<CandidateRemoval>;
+
+Removals Sorted(Removals removals) {
+    std::sort(removals.begin(), removals.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.cell.nRow, a.cell.nColumn, a.number) <
+               std::tie(b.cell.nRow, b.cell.nColumn, b.number);
+    });
+    return removals;
+}
+
+bool Contains(const std::vector<CellRef>& cells, const CellRef& cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+// Every candidate of `numbers` in a cell outside `cells` that sees each of `cells`.
+Removals SeenByAll(const BruteBoard& board, const std::vector<CellRef>& cells,
+                   const std::set<int>& numbers) {
+    Removals removals;
+    for (const CellRef& other : board.EmptyCells()) {
+        if (Contains(cells, other)) continue;
+        bool all = true;
+        for (const CellRef& cell : cells)
+            all = all && board.Sees(cell, other);
+        if (!all) continue;
+        for (const int number : board.Candidates(other)) {
+            if (numbers.count(number)) removals.push_back({other, static_cast<int16_t>(number)});
+        }
+    }
+    return removals;
+}
+
+std::vector<CellRef> RowOrder(std::vector<CellRef> cells) {
+    std::sort(cells.begin(), cells.end(), [](const CellRef& a, const CellRef& b) {
+        return std::tie(a.nRow, a.nColumn) < std::tie(b.nRow, b.nColumn);
+    });
+    return cells;
+}
+
+// A strong link: two candidates of one cell that has only them, or a number's only two places
+// in some unit. A weak link: two candidates of one cell, or one number in cells that see each
+// other.
+bool IsStrong(const BruteBoard& board, const Candidate& a, const Candidate& b) {
+    if (a.cell == b.cell) {
+        return a.number != b.number &&
+               board.Candidates(a.cell) == std::set<int>{a.number, b.number};
+    }
+    if (a.number != b.number) return false;
+    for (int u = 1; u <= board.Units(); ++u) {
+        const auto places = board.PlacesIn(u, a.number);
+        if (places.size() == 2 && Contains(places, a.cell) && Contains(places, b.cell)) return true;
+    }
+    return false;
+}
+
+bool IsWeak(const BruteBoard& board, const Candidate& a, const Candidate& b) {
+    if (a.cell == b.cell) return a.number != b.number;
+    return a.number == b.number && board.Sees(a.cell, b.cell);
+}
+
+bool IsCandidate(const BruteBoard& board, const Candidate& c) {
+    return board.Candidates(c.cell).count(c.number) != 0;
+}
+
+void ExpectChainTrueOfBoard(const BruteBoard& board, const LogicalStep& step,
+                            const std::string& at) {
+    const auto& chain = step.chain;
+    ASSERT_GE(chain.size(), 3u) << at;
+    EXPECT_EQ(chain.size() % 2, 1u) << at << ": a chain starts and ends with a strong link";
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const ChainLink& link = chain[i];
+        EXPECT_TRUE(IsCandidate(board, link.from) && IsCandidate(board, link.to)) << at;
+        EXPECT_EQ(link.bStrong, i % 2 == 0) << at << ", link " << i;
+        if (link.bStrong) {
+            EXPECT_TRUE(IsStrong(board, link.from, link.to)) << at << ", link " << i;
+        } else {
+            EXPECT_TRUE(IsWeak(board, link.from, link.to)) << at << ", link " << i;
+        }
+        if (i + 1 < chain.size()) EXPECT_EQ(link.to, chain[i + 1].from) << at;
+        if (step.kind == StepKind::XChain) EXPECT_EQ(link.from.number, chain[0].from.number);
+        if (step.kind == StepKind::XYChain) {
+            EXPECT_EQ(board.Candidates(link.from.cell).size(), 2u) << at;
+            EXPECT_EQ(link.bStrong, link.from.cell == link.to.cell) << at;
+        }
+    }
+    // One end holds: a removal that can stand with neither end is false.
+    const Candidate first = chain.front().from;
+    const Candidate last = chain.back().to;
+    for (const CandidateRemoval& removal : step.removes) {
+        const Candidate removed{removal.cell, removal.number};
+        EXPECT_TRUE(removed != first && removed != last && IsWeak(board, removed, first) &&
+                    IsWeak(board, removed, last))
+            << at << ": " << Where(removal.cell) << " " << removal.number;
+    }
+}
+
+// Two colours from the links; every removal is of a colour two of whose cells see each other,
+// or sees both colours.
+void ExpectColouringTrueOfBoard(const BruteBoard& board, const LogicalStep& step,
+                                const std::string& at) {
+    ASSERT_EQ(NumbersInMask(step.numbers).size(), 1u) << at;
+    const int number = *NumbersInMask(step.numbers).begin();
+    std::map<std::pair<int, int>, int> colour;
+    const auto key = [](const CellRef& c) { return std::pair<int, int>{c.nRow, c.nColumn}; };
+    for (const ChainLink& link : step.chain) {
+        EXPECT_TRUE(link.bStrong && link.from.number == number && link.to.number == number) << at;
+        EXPECT_TRUE(IsStrong(board, link.from, link.to)) << at;
+        colour[key(link.from.cell)] = 0;
+        colour[key(link.to.cell)] = 1;
+    }
+    for (const ChainLink& link : step.chain) {
+        EXPECT_EQ(colour[key(link.from.cell)], 0) << at << ": a link joins one colour";
+        EXPECT_EQ(colour[key(link.to.cell)], 1) << at << ": a link joins one colour";
+    }
+    std::array<bool, 2> seesItself{false, false};
+    for (const auto& [a, ca] : colour) {
+        for (const auto& [b, cb] : colour) {
+            const CellRef x{static_cast<int16_t>(a.first), static_cast<int16_t>(a.second)};
+            const CellRef y{static_cast<int16_t>(b.first), static_cast<int16_t>(b.second)};
+            if (ca == cb && board.Sees(x, y)) seesItself[static_cast<std::size_t>(ca)] = true;
+        }
+    }
+    for (const CandidateRemoval& removal : step.removes) {
+        EXPECT_EQ(removal.number, number) << at;
+        const auto found = colour.find(key(removal.cell));
+        if (found != colour.end()) {
+            EXPECT_TRUE(seesItself[static_cast<std::size_t>(found->second)]) << at;
+            continue;
+        }
+        std::array<bool, 2> sees{false, false};
+        for (const auto& [c, which] : colour) {
+            const CellRef cell{static_cast<int16_t>(c.first), static_cast<int16_t>(c.second)};
+            if (board.Sees(cell, removal.cell)) sees[static_cast<std::size_t>(which)] = true;
+        }
+        EXPECT_TRUE(sees[0] && sees[1]) << at << Where(removal.cell);
+    }
+}
+
+// Every assumption followed by singles alone: a removal's assumption ends in a contradiction;
+// a group's members are all of a cell's candidates or a number's places in a unit, and each
+// ends in a contradiction or in the step's conclusion.
+void ExpectForcingTrueOfBoard(const BruteBoard& board, const LogicalStep& step,
+                              const std::string& at) {
+    ASSERT_FALSE(step.assumptions.empty()) << at;
+    for (const Candidate& assumed : step.assumptions)
+        EXPECT_TRUE(IsCandidate(board, assumed)) << at;
+    // Each link follows from an assumption or from what an earlier link reached.
+    std::vector<Candidate> reached = step.assumptions;
+    for (const ChainLink& link : step.chain) {
+        EXPECT_TRUE(std::find(reached.begin(), reached.end(), link.from) != reached.end())
+            << at << ": a link from nowhere";
+        reached.push_back(link.to);
+    }
+    if (step.assumptions.size() == 1) {
+        ASSERT_EQ(step.removes.size(), 1u) << at;
+        EXPECT_EQ(step.removes[0].cell, step.assumptions[0].cell) << at;
+        EXPECT_EQ(step.removes[0].number, step.assumptions[0].number) << at;
+        EXPECT_FALSE(board.FollowSingles(step.assumptions[0].cell, step.assumptions[0].number))
+            << at << ": no contradiction";
+        return;
+    }
+    std::vector<Candidate> group;
+    if (step.unit == 0) {
+        const CellRef cell = step.assumptions[0].cell;
+        for (const int n : board.Candidates(cell))
+            group.push_back({cell, static_cast<int16_t>(n)});
+    } else {
+        for (const CellRef& cell : board.PlacesIn(step.unit, step.assumptions[0].number))
+            group.push_back({cell, step.assumptions[0].number});
+    }
+    EXPECT_EQ(step.assumptions, group) << at;
+    for (const Candidate& assumed : step.assumptions) {
+        const auto followed = board.FollowSingles(assumed.cell, assumed.number);
+        if (!followed) continue;
+        if (step.number != 0) {
+            EXPECT_EQ((*followed)(step.cell.nRow, step.cell.nColumn), step.number) << at;
+        } else {
+            ASSERT_EQ(step.removes.size(), 1u) << at;
+            const CellRef cell = step.removes[0].cell;
+            const int16_t there = (*followed)(cell.nRow, cell.nColumn);
+            EXPECT_TRUE(there != 0
+                            ? there != step.removes[0].number
+                            : !BruteBoard(board).WithNumbers(*followed).Candidates(cell).count(
+                                  step.removes[0].number))
+                << at << ": a member that keeps the candidate";
+        }
+    }
+}
+
 // Checks a step against the board it was found on; the failure names the case and the step.
 void ExpectTrueOfBoard(const BruteBoard& board, const LogicalStep& step, const Case& puzzle,
                        const std::string& at) {
     const Grid1<int16_t>& solution = puzzle.solution;
+    // Every removal is a candidate of the board that is not the cell's solution.
+    for (const CandidateRemoval& removal : step.removes) {
+        EXPECT_TRUE(board.Candidates(removal.cell).count(removal.number))
+            << at << ": not a candidate " << Where(removal.cell) << " " << removal.number;
+        EXPECT_NE(solution(removal.cell.nRow, removal.cell.nColumn), removal.number)
+            << at << " removes the solution of " << Where(removal.cell);
+    }
+    EXPECT_EQ(step.removes, Sorted(step.removes)) << at << ": removals in row order";
+    const std::set<int> numbers = NumbersInMask(step.numbers);
     switch (step.kind) {
         case StepKind::Mistake:
         case StepKind::Finished:
@@ -249,43 +532,147 @@ void ExpectTrueOfBoard(const BruteBoard& board, const LogicalStep& step, const C
             }
             break;
         }
-        case StepKind::NakedSet: {
+        case StepKind::LockedCandidates: {
+            ASSERT_TRUE(step.unit >= 1 && step.unit <= board.Units()) << at;
+            ASSERT_EQ(numbers.size(), 1u) << at;
+            const int number = *numbers.begin();
+            EXPECT_FALSE(board.PlacedIn(step.unit, number)) << at;
+            EXPECT_EQ(step.cells, RowOrder(board.PlacesIn(step.unit, number))) << at;
+            EXPECT_GE(step.cells.size(), 2u) << at;
+            EXPECT_EQ(step.removes, Sorted(SeenByAll(board, step.cells, numbers))) << at;
+            EXPECT_FALSE(step.removes.empty()) << at;
+            return;
+        }
+        case StepKind::NakedSet:
+        case StepKind::HiddenSet: {
             ASSERT_TRUE(step.unit >= 1 && step.unit <= board.Units()) << at;
             EXPECT_GE(step.cells.size(), 2u) << at;
-            std::set<int> together;
+            EXPECT_EQ(static_cast<std::size_t>(step.size), step.cells.size()) << at;
+            EXPECT_EQ(numbers.size(), step.cells.size()) << at;
+            EXPECT_EQ(step.units, board.UnitsHolding(step.cells)) << at;
+            EXPECT_EQ(step.cells, RowOrder(step.cells)) << at;
+            EXPECT_FALSE(step.removes.empty()) << at << ": a set that removes nothing is no step";
             for (const CellRef& cell : step.cells) {
                 EXPECT_TRUE(board.InUnit(step.unit, cell)) << at << Where(cell);
                 EXPECT_EQ(board.At(cell), 0) << at << Where(cell);
-                const std::set<int> own = board.Candidates(cell);
-                together.insert(own.begin(), own.end());
             }
-            EXPECT_EQ(together.size(), step.cells.size()) << at;
-            EXPECT_EQ(together, NumbersInMask(step.numbers)) << at;
-            std::vector<CandidateRemoval> expected;
-            for (const CellRef& other : board.Unit(step.unit)) {
-                if (std::find(step.cells.begin(), step.cells.end(), other) != step.cells.end())
-                    continue;
-                for (const int number : board.Candidates(other)) {
-                    if (together.count(number)) {
-                        expected.push_back({other, static_cast<int16_t>(number)});
+            if (step.kind == StepKind::NakedSet) {
+                std::set<int> together;
+                for (const CellRef& cell : step.cells) {
+                    const std::set<int> own = board.Candidates(cell);
+                    together.insert(own.begin(), own.end());
+                }
+                EXPECT_EQ(together, numbers) << at;
+                EXPECT_EQ(step.removes, Sorted(SeenByAll(board, step.cells, numbers))) << at;
+            } else {
+                std::set<CellRef, bool (*)(const CellRef&, const CellRef&)> places(
+                    [](const CellRef& a, const CellRef& b) {
+                        return std::tie(a.nRow, a.nColumn) < std::tie(b.nRow, b.nColumn);
+                    });
+                Removals expected;
+                for (const int number : numbers) {
+                    EXPECT_FALSE(board.PlacedIn(step.unit, number)) << at;
+                    for (const CellRef& cell : board.PlacesIn(step.unit, number))
+                        places.insert(cell);
+                }
+                EXPECT_EQ(std::vector<CellRef>(places.begin(), places.end()), step.cells) << at;
+                for (const CellRef& cell : step.cells) {
+                    for (const int other : board.Candidates(cell)) {
+                        if (!numbers.count(other))
+                            expected.push_back({cell, static_cast<int16_t>(other)});
                     }
                 }
-            }
-            auto found = step.removes;
-            const auto order = [](const CandidateRemoval& a, const CandidateRemoval& b) {
-                return std::tie(a.cell.nRow, a.cell.nColumn, a.number) <
-                       std::tie(b.cell.nRow, b.cell.nColumn, b.number);
-            };
-            std::sort(expected.begin(), expected.end(), order);
-            std::sort(found.begin(), found.end(), order);
-            EXPECT_FALSE(found.empty()) << at << ": a set that removes nothing is no step";
-            EXPECT_EQ(found, expected) << at;
-            for (const CandidateRemoval& removal : step.removes) {
-                EXPECT_NE(solution(removal.cell.nRow, removal.cell.nColumn), removal.number)
-                    << at << " removes the solution of " << Where(removal.cell);
+                EXPECT_EQ(step.removes, Sorted(expected)) << at;
             }
             return;
         }
+        case StepKind::Fish: {
+            ASSERT_EQ(numbers.size(), 1u) << at;
+            const int number = *numbers.begin();
+            EXPECT_TRUE(step.size >= 2 && step.size <= 4) << at;
+            ASSERT_EQ(step.units.size(), static_cast<std::size_t>(step.size)) << at;
+            ASSERT_EQ(step.coverUnits.size(), static_cast<std::size_t>(step.size)) << at;
+            const PuzzleType type = board.Tables().type;
+            const int n = board.N();
+            const UnitKind base = NameOfUnit(type, n, step.units[0]).kind;
+            const UnitKind cover = NameOfUnit(type, n, step.coverUnits[0]).kind;
+            EXPECT_NE(base, cover) << at;
+            EXPECT_TRUE(base != UnitKind::Diagonal && cover != UnitKind::Diagonal) << at;
+            std::vector<CellRef> places;
+            for (const int16_t u : step.units) {
+                EXPECT_EQ(NameOfUnit(type, n, u).kind, base) << at;
+                EXPECT_FALSE(board.PlacedIn(u, number)) << at;
+                for (const CellRef& cell : board.PlacesIn(u, number))
+                    places.push_back(cell);
+            }
+            EXPECT_EQ(step.cells, RowOrder(places)) << at << ": the base cells hold every place";
+            Removals expected;
+            for (const int16_t u : step.coverUnits) {
+                EXPECT_EQ(NameOfUnit(type, n, u).kind, cover) << at;
+                for (const CellRef& cell : board.PlacesIn(u, number)) {
+                    if (!Contains(places, cell))
+                        expected.push_back({cell, static_cast<int16_t>(number)});
+                }
+            }
+            for (const CellRef& cell : places) {
+                bool covered = false;
+                for (const int16_t u : step.coverUnits)
+                    covered = covered || board.InUnit(u, cell);
+                EXPECT_TRUE(covered) << at << ": a base place outside the cover " << Where(cell);
+            }
+            EXPECT_EQ(step.removes, Sorted(expected)) << at;
+            return;
+        }
+        case StepKind::XYWing:
+        case StepKind::XYZWing: {
+            ASSERT_EQ(step.cells.size(), 3u) << at;
+            const CellRef pivot = step.cells[0];
+            const std::set<int> p = board.Candidates(pivot);
+            const std::set<int> a = board.Candidates(step.cells[1]);
+            const std::set<int> b = board.Candidates(step.cells[2]);
+            EXPECT_TRUE(board.Sees(pivot, step.cells[1]) && board.Sees(pivot, step.cells[2])) << at;
+            EXPECT_EQ(a.size(), 2u) << at;
+            EXPECT_EQ(b.size(), 2u) << at;
+            std::set<int> shared;
+            std::set_intersection(a.begin(), a.end(), b.begin(), b.end(),
+                                  std::inserter(shared, shared.end()));
+            ASSERT_EQ(shared.size(), 1u) << at;
+            std::set<int> all = p;
+            all.insert(a.begin(), a.end());
+            all.insert(b.begin(), b.end());
+            EXPECT_EQ(all, numbers) << at;
+            std::vector<CellRef> seeing{step.cells[1], step.cells[2]};
+            if (step.kind == StepKind::XYWing) {
+                EXPECT_EQ(p.size(), 2u) << at;
+                EXPECT_EQ(all.size(), 3u) << at;
+                EXPECT_FALSE(p.count(*shared.begin())) << at;
+            } else {
+                EXPECT_EQ(p.size(), 3u) << at;
+                EXPECT_EQ(all, p) << at;
+                seeing.push_back(pivot);
+            }
+            Removals expected = SeenByAll(board, seeing, shared);
+            std::erase_if(expected, [&](const CandidateRemoval& r) { return r.cell == pivot; });
+            EXPECT_EQ(step.removes, Sorted(expected)) << at;
+            return;
+        }
+        case StepKind::SimpleColouring:
+            EXPECT_FALSE(step.removes.empty()) << at;
+            ExpectColouringTrueOfBoard(board, step, at);
+            return;
+        case StepKind::XChain:
+        case StepKind::XYChain:
+        case StepKind::AlternatingChain:
+            EXPECT_FALSE(step.removes.empty()) << at;
+            ExpectChainTrueOfBoard(board, step, at);
+            return;
+        case StepKind::ForcingChain:
+            ExpectForcingTrueOfBoard(board, step, at);
+            if (step.number == 0) return;
+            EXPECT_TRUE(step.removes.empty()) << at;
+            EXPECT_EQ(board.At(step.cell), 0) << at;
+            EXPECT_EQ(step.number, solution(step.cell.nRow, step.cell.nColumn)) << at;
+            return;
         case StepKind::Guess: {
             EXPECT_FALSE(board.AnyLogicalStep()) << at << ": a guess where logic could go on";
             const std::set<int> candidates = board.Candidates(step.cell);
@@ -308,13 +695,29 @@ void ExpectTrueOfBoard(const BruteBoard& board, const LogicalStep& step, const C
 // The techniques one puzzle's explanation used.
 struct Explained {
     std::map<StepKind, int> kinds;
+    std::map<StepKind, int> takenBack;  // removing steps checked with a number taken back
     bool reachedSolution = false;
 };
+
+// Removals rest on the numbers they were found with: with one of them taken back, the next step
+// and the candidates kept after it are those of an explainer that starts afresh.
+void ExpectTakingBackForgetsRemovals(const UnitTables& tables, Grid1<int16_t> numbers,
+                                     const Case& puzzle, const ExplainedCandidates& kept,
+                                     const CellRef& placed, const std::string& at) {
+    numbers(placed.nRow, placed.nColumn) = 0;
+    ExplainedCandidates carried = kept;
+    ExplainedCandidates fresh;
+    const LogicalStep next = FindNextStep(tables, numbers, puzzle.solution, carried);
+    const LogicalStep afresh = FindNextStep(tables, numbers, puzzle.solution, fresh);
+    EXPECT_EQ(next, afresh) << at << ": " << Where(placed) << " taken back";
+    EXPECT_EQ(carried.removed, fresh.removed) << at << ": " << Where(placed) << " taken back";
+}
 
 Explained ExplainFromTheGivens(const Case& puzzle) {
     BruteBoard board(puzzle);
     ExplainedCandidates kept;
     Explained explained;
+    std::optional<CellRef> lastPlaced;
     const int cells = puzzle.givens.Rows() * puzzle.givens.Columns();
     // Each step places a number or takes out a candidate, so the path has an end.
     for (int count = 1; count <= cells * (puzzle.layout.nMaxNumber + 1); ++count) {
@@ -330,37 +733,55 @@ Explained ExplainFromTheGivens(const Case& puzzle) {
         if (::testing::Test::HasFailure()) return explained;
         for (const CandidateRemoval& removal : step.removes)
             board.Remove(removal.cell, removal.number);
+        if (!step.removes.empty() && lastPlaced) {
+            ExpectTakingBackForgetsRemovals(board.Tables(), board.Numbers(), puzzle, kept,
+                                            *lastPlaced, at);
+            ++explained.takenBack[step.kind];
+        }
         ApplyStep(step, board.Numbers());
+        if (step.number != 0) lastPlaced = step.cell;
     }
     ADD_FAILURE() << puzzle.name << ": the path does not end";
     return explained;
 }
 
 // The rating bounds the techniques: Easy needs naked singles only, Average singles only, Hard
-// never a guess. Counts the Difficult puzzles whose explanation needed no guess.
-void ExplainEvery(const std::vector<Case>& cases, const std::string& sample) {
+// never a forcing chain or a guess (the rater's naked sets of any size are on the ladder).
+// Counts the Difficult puzzles whose explanation needed no guess, and no forcing chain.
+std::map<StepKind, int> ExplainEvery(const std::vector<Case>& cases, const std::string& sample) {
     int difficult = 0;
     int difficultWithoutGuess = 0;
+    int difficultWithoutForcing = 0;
+    std::map<StepKind, int> takenBack;
     for (const Case& puzzle : cases) {
         const Explained explained = ExplainFromTheGivens(puzzle);
-        if (::testing::Test::HasFailure()) return;
+        if (::testing::Test::HasFailure()) return takenBack;
         EXPECT_TRUE(explained.reachedSolution) << puzzle.name;
+        for (const auto& [kind, count] : explained.takenBack)
+            takenBack[kind] += count;
         const auto used = [&](StepKind kind) { return explained.kinds.count(kind) != 0; };
+        const auto usedPast = [&](StepKind last) {
+            return !explained.kinds.empty() && explained.kinds.rbegin()->first > last;
+        };
         if (puzzle.rating <= kEasy) {
-            EXPECT_FALSE(used(StepKind::HiddenSingle)) << puzzle.name;
+            EXPECT_FALSE(usedPast(StepKind::NakedSingle)) << puzzle.name;
         }
         if (puzzle.rating <= kAverage) {
-            EXPECT_FALSE(used(StepKind::NakedSet)) << puzzle.name;
+            EXPECT_FALSE(usedPast(StepKind::HiddenSingle)) << puzzle.name;
         }
         if (puzzle.rating <= kHard) {
+            EXPECT_FALSE(used(StepKind::ForcingChain)) << puzzle.name;
             EXPECT_FALSE(used(StepKind::Guess)) << puzzle.name;
         } else {
             ++difficult;
             difficultWithoutGuess += !used(StepKind::Guess);
+            difficultWithoutForcing += !used(StepKind::Guess) && !used(StepKind::ForcingChain);
         }
     }
-    std::cout << sample << ": " << cases.size() << " puzzles explained; " << difficultWithoutGuess
-              << " of the " << difficult << " Difficult ones without a guess\n";
+    std::cout << sample << ": " << cases.size() << " puzzles explained; of the " << difficult
+              << " Difficult ones " << difficultWithoutGuess << " without a guess, "
+              << difficultWithoutForcing << " without a forcing chain either\n";
+    return takenBack;
 }
 
 TEST(NextStep, ExplainsEverySolveCaseToItsSolution) {
@@ -401,6 +822,10 @@ CellRef At(int row, int column) {
     return {static_cast<int16_t>(row), static_cast<int16_t>(column)};
 }
 
+Grid1<uint16_t> NoRemovals(const UnitTables& tables) {
+    return Grid1<uint16_t>(tables.rows, tables.n, 0);
+}
+
 TEST(NextStep, AMistakeComesBeforeAnyLogicAndNamesTheUnitWhereItClashes) {
     // (1,1) holds 9; a 2 there is wrong, and the row already has a 2 at (1,7) (so does column
     // 1, at (9,1), but the row is the cell's first unit).
@@ -427,10 +852,11 @@ TEST(NextStep, AMistakeComesBeforeAnyLogicAndNamesTheUnitWhereItClashes) {
     EXPECT_EQ(board.numbers(1, 2), 0);
 }
 
-TEST(NextStep, FindsANakedTripleInWhichNoCellHoldsAllThreeNumbers) {
+TEST(NextStep, FindsANakedTripleInWhichNoCellHoldsAllThreeNumbersAndClearsEveryUnitItFills) {
     // Row 1 is open at columns 1-6. Block 1's 4, 5 and 6 and one clue in each of columns 1-3
-    // leave (1,1) {1,2}, (1,2) {2,3} and (1,3) {1,3}; columns 4-6 may still take 1, 2 and 3, so
-    // the triple takes them out there. No single and no pair is found anywhere before it.
+    // leave (1,1) {1,2}, (1,2) {2,3} and (1,3) {1,3}: no pair among them, and no cell holds all
+    // three numbers. The triple fills row 1 and block 1, so 1, 2 and 3 leave columns 4-6 of the
+    // row and (2,1) {1,2}, (2,2) {2,3}, (3,3) {1,3} of the block.
     const std::string numbers =
         "......789"
         "..4......"
@@ -442,21 +868,25 @@ TEST(NextStep, FindsANakedTripleInWhichNoCellHoldsAllThreeNumbers) {
         ".1......."
         "..2......";
     Board9 board = BoardFromSymbols(PuzzleType::Sudoku, 9, numbers, std::string(81, '0'));
-    // Solutions are not needed for logic; give none so no mistake can be reported.
-    const LogicalStep step = FindNextStep(board.tables, board.numbers, board.solution, board.kept);
-    ASSERT_EQ(step.kind, StepKind::NakedSet);
-    EXPECT_EQ(step.unit, 1);
-    EXPECT_EQ(step.cells, (std::vector<CellRef>{At(1, 1), At(1, 2), At(1, 3)}));
-    EXPECT_EQ(step.numbers, 0b111);
-    // Columns 4-6 of row 1 hold 1, 2 and 3 as candidates and lose them all.
+    const StepBoard read =
+        ReadStepBoard(board.tables, board.numbers, board.solution, NoRemovals(board.tables));
+    const auto step = FindNakedSet(read, 2, 9);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->kind, StepKind::NakedSet);
+    EXPECT_EQ(step->unit, 1);
+    EXPECT_EQ(step->cells, (std::vector<CellRef>{At(1, 1), At(1, 2), At(1, 3)}));
+    EXPECT_EQ(step->numbers, 0b111);
+    EXPECT_EQ(step->size, 3);
+    EXPECT_EQ(step->units, (std::vector<int16_t>{1, 19}));  // row 1, block 1
     std::vector<CandidateRemoval> expected;
     for (int column = 4; column <= 6; ++column) {
         for (int16_t n = 1; n <= 3; ++n)
             expected.push_back({At(1, column), n});
     }
-    EXPECT_EQ(step.removes, expected);
-    // The removals are kept: the next step sees row 1's columns 4-6 without 1, 2 and 3.
-    EXPECT_EQ(board.kept.removed(1, 4), 0b111);
+    expected.insert(
+        expected.end(),
+        {{At(2, 1), 1}, {At(2, 1), 2}, {At(2, 2), 2}, {At(2, 2), 3}, {At(3, 3), 1}, {At(3, 3), 3}});
+    EXPECT_EQ(step->removes, expected);
 }
 
 TEST(NextStep, KeptRemovalsLastAsLongAsTheNumbersTheyRestOn) {

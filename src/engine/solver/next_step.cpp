@@ -1,244 +1,69 @@
-// Finding the next step: mistakes, naked and hidden singles, naked sets of any size, the guess.
+// Finding the next step: a mistake, then the ladder of techniques in order, then the guess; and
+// the removals the explainer keeps between steps.
 #include "engine/solver/next_step.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <optional>
 
 #include "engine/core/symbols.h"
+#include "engine/solver/step_board.h"
+#include "engine/solver/step_chains.h"
+#include "engine/solver/step_colouring.h"
+#include "engine/solver/step_fish.h"
+#include "engine/solver/step_forcing.h"
+#include "engine/solver/step_mistakes.h"
+#include "engine/solver/step_sets.h"
+#include "engine/solver/step_singles.h"
+#include "engine/solver/step_wings.h"
 
 namespace tessaly {
 
 namespace {
 
-std::size_t Index(int i) {
-    return static_cast<std::size_t>(i);
+// The largest sets and fish of the ladder's own rungs; naked sets of any size follow the hidden
+// sets, so that a puzzle the rater solves with larger naked sets never needs a forcing chain.
+constexpr int kLargestSet = 4;
+constexpr int kLargestFish = 4;
+
+std::optional<LogicalStep> FindSmallNakedSet(const StepBoard& board) {
+    return FindNakedSet(board, 2, kLargestSet);
+}
+std::optional<LogicalStep> FindSmallHiddenSet(const StepBoard& board) {
+    return FindHiddenSet(board, kLargestSet);
+}
+std::optional<LogicalStep> FindLargeNakedSet(const StepBoard& board) {
+    return FindNakedSet(board, kLargestSet + 1, kMaxNumber);
+}
+std::optional<LogicalStep> FindSmallFish(const StepBoard& board) {
+    return FindFish(board, kLargestFish);
 }
 
-uint16_t BitOf(int number) {
-    return static_cast<uint16_t>(NumberToBit(number));
-}
-
-// The board as the finder reads it: each cell's number and, for an empty cell, its candidates.
-struct BoardState {
-    const UnitTables& t;
-    const Grid1<int16_t>& numbers;
-    const Grid1<int16_t>& solution;
-    std::vector<uint16_t> candidates;  // by cell index; 0 for a cell that holds a number
-
-    [[nodiscard]] int16_t Number(int cell) const { return numbers.AtIndex(cell); }
-    [[nodiscard]] uint16_t Candidates(int cell) const { return candidates[Index(cell)]; }
-    [[nodiscard]] int Member(int unit, int slot) const {
-        return t.unitMembers[Index(unit)][Index(slot)];
-    }
+struct Rung {
+    StepKind kind;
+    std::optional<LogicalStep> (*find)(const StepBoard&);
 };
 
-BoardState ReadBoard(const UnitTables& t, const Grid1<int16_t>& numbers,
-                     const Grid1<int16_t>& solution, const Grid1<uint16_t>& removed) {
-    BoardState board{t, numbers, solution, std::vector<uint16_t>(Index(t.cells), 0)};
-    std::vector<uint16_t> placedInUnit(Index(t.units), 0);
-    for (int u = 0; u < t.units; ++u) {
-        for (int slot = 0; slot < t.n; ++slot)
-            placedInUnit[Index(u)] |= BitOf(board.Number(board.Member(u, slot)));
-    }
-    const auto all = static_cast<uint16_t>((1u << t.n) - 1);
-    for (int cell = 0; cell < t.cells; ++cell) {
-        if (board.Number(cell) != 0) continue;
-        uint16_t mask = all & static_cast<uint16_t>(~removed.AtIndex(cell));
-        for (const int16_t u : t.cellUnits[Index(cell)]) {
-            if (u != kEmptySlot) mask &= static_cast<uint16_t>(~placedInUnit[Index(u)]);
-        }
-        board.candidates[Index(cell)] = mask;
-    }
-    return board;
-}
-
-LogicalStep PlacementStep(const BoardState& board, StepKind kind, int cell, int number, int unit) {
-    LogicalStep step;
-    step.kind = kind;
-    step.unit = static_cast<int16_t>(unit);
-    step.cell = board.t.CellAt(cell);
-    step.number = static_cast<int16_t>(number);
-    step.cells = {step.cell};
-    return step;
-}
-
-// The first unit of the cell (in slot order) where another cell holds the same number, and that
-// cell; nullopt when the number stands alone in each of them.
-struct Clash {
-    int unit = 0;  // 0-based
-    int other = 0;
-};
-std::optional<Clash> FindClash(const BoardState& board, int cell) {
-    const int16_t number = board.Number(cell);
-    for (const int16_t u : board.t.cellUnits[Index(cell)]) {
-        if (u == kEmptySlot) continue;
-        for (int slot = 0; slot < board.t.n; ++slot) {
-            const int other = board.Member(u, slot);
-            if (other != cell && board.Number(other) == number) return Clash{u, other};
-        }
-    }
-    return std::nullopt;
-}
-
-LogicalStep MistakeStep(const BoardState& board, int cell) {
-    LogicalStep step = PlacementStep(board, StepKind::Mistake, cell, board.Number(cell), 0);
-    if (const auto clash = FindClash(board, cell)) {
-        step.unit = static_cast<int16_t>(clash->unit + 1);
-        step.cells.push_back(board.t.CellAt(clash->other));
-    }
-    return step;
-}
-
-// A number that differs from the solution first; without a solution for a cell, the later of two
-// equal numbers in one unit.
-std::optional<LogicalStep> FindMistake(const BoardState& board) {
-    for (int cell = 0; cell < board.t.cells; ++cell) {
-        const int16_t number = board.Number(cell);
-        const int16_t right = board.solution.AtIndex(cell);
-        if (number != 0 && right != 0 && number != right) return MistakeStep(board, cell);
-    }
-    for (int cell = 0; cell < board.t.cells; ++cell) {
-        if (board.Number(cell) == 0) continue;
-        const auto clash = FindClash(board, cell);
-        if (clash && clash->other < cell) return MistakeStep(board, cell);
-    }
-    return std::nullopt;
-}
-
-std::optional<LogicalStep> FindNakedSingle(const BoardState& board) {
-    for (int cell = 0; cell < board.t.cells; ++cell) {
-        const uint16_t mask = board.Candidates(cell);
-        if (board.Number(cell) == 0 && IsSingleBit(mask, board.t.n)) {
-            return PlacementStep(board, StepKind::NakedSingle, cell, BitToNumber(mask), 0);
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<LogicalStep> FindHiddenSingle(const BoardState& board) {
-    const UnitTables& t = board.t;
-    for (int u = 0; u < t.units; ++u) {
-        for (int number = 1; number <= t.n; ++number) {
-            const uint16_t bit = BitOf(number);
-            int places = 0;
-            int place = -1;
-            for (int slot = 0; slot < t.n && places < 2; ++slot) {
-                const int cell = board.Member(u, slot);
-                if (board.Number(cell) == number) {
-                    places = 2;  // already placed in the unit: nothing to find
-                } else if ((board.Candidates(cell) & bit) != 0) {
-                    ++places;
-                    place = cell;
-                }
-            }
-            if (places == 1)
-                return PlacementStep(board, StepKind::HiddenSingle, place, number, u + 1);
-        }
-    }
-    return std::nullopt;
-}
-
-// The empty members of one unit, in slot order, with their candidates.
-struct OpenMembers {
-    std::array<int, kMaxNumber> cells{};
-    std::array<uint16_t, kMaxNumber> masks{};
-    int count = 0;
-};
-
-OpenMembers OpenMembersOf(const BoardState& board, int unit) {
-    OpenMembers open;
-    for (int slot = 0; slot < board.t.n; ++slot) {
-        const int cell = board.Member(unit, slot);
-        if (board.Number(cell) != 0) continue;
-        open.cells[Index(open.count)] = cell;
-        open.masks[Index(open.count)] = board.Candidates(cell);
-        ++open.count;
-    }
-    return open;
-}
-
-// Chooses `size` of the open members, from `from` on, whose candidates together are `size`
-// numbers and which leave one of those numbers in another open member; `chosen` holds a bit per
-// member index. A choice whose candidates already pass `size` numbers cannot become a set.
-bool ChooseNakedSet(const OpenMembers& open, int size, int from, uint32_t chosen, int count,
-                    uint16_t together, uint32_t& found) {
-    if (CountBits(together) > size) return false;
-    if (count == size) {
-        for (int i = 0; i < open.count; ++i) {
-            if ((chosen & (1u << i)) == 0 && (open.masks[Index(i)] & together) != 0) {
-                found = chosen;
-                return true;
-            }
-        }
-        return false;
-    }
-    for (int i = from; i <= open.count - (size - count); ++i) {
-        if (ChooseNakedSet(open, size, i + 1, chosen | (1u << i), count + 1,
-                           static_cast<uint16_t>(together | open.masks[Index(i)]), found)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-LogicalStep NakedSetStep(const BoardState& board, int unit, const OpenMembers& open,
-                         uint32_t chosen) {
-    LogicalStep step;
-    step.kind = StepKind::NakedSet;
-    step.unit = static_cast<int16_t>(unit + 1);
-    std::vector<int> setCells;
-    std::vector<int> others;
-    for (int i = 0; i < open.count; ++i) {
-        if ((chosen & (1u << i)) != 0) {
-            setCells.push_back(open.cells[Index(i)]);
-            step.numbers |= open.masks[Index(i)];
-        } else {
-            others.push_back(open.cells[Index(i)]);
-        }
-    }
-    std::sort(setCells.begin(), setCells.end());
-    std::sort(others.begin(), others.end());
-    for (const int cell : setCells)
-        step.cells.push_back(board.t.CellAt(cell));
-    for (const int cell : others) {
-        const uint16_t taken = board.Candidates(cell) & step.numbers;
-        for (int number = 1; number <= board.t.n; ++number) {
-            if ((taken & BitOf(number)) != 0) {
-                step.removes.push_back({board.t.CellAt(cell), static_cast<int16_t>(number)});
-            }
-        }
-    }
-    return step;
-}
-
-// The smallest naked set that takes a candidate out of its unit, the first unit first: pairs
-// before triples, as people look for them. Sets of every size are found, not only those in
-// which one cell holds all the set's numbers.
-std::optional<LogicalStep> FindNakedSet(const BoardState& board) {
-    std::vector<OpenMembers> units;
-    int largest = 0;
-    for (int u = 0; u < board.t.units; ++u) {
-        units.push_back(OpenMembersOf(board, u));
-        largest = std::max(largest, units.back().count);
-    }
-    for (int size = 2; size < largest; ++size) {
-        for (int u = 0; u < board.t.units; ++u) {
-            const OpenMembers& open = units[Index(u)];
-            if (open.count <= size) continue;
-            uint32_t chosen = 0;
-            if (ChooseNakedSet(open, size, 0, 0, 0, 0, chosen)) {
-                return NakedSetStep(board, u, open, chosen);
-            }
-        }
-    }
-    return std::nullopt;
-}
+constexpr std::array<Rung, 14> kLadder{{
+    {StepKind::NakedSingle, FindNakedSingle},
+    {StepKind::HiddenSingle, FindHiddenSingle},
+    {StepKind::LockedCandidates, FindLockedCandidates},
+    {StepKind::NakedSet, FindSmallNakedSet},
+    {StepKind::HiddenSet, FindSmallHiddenSet},
+    {StepKind::NakedSet, FindLargeNakedSet},
+    {StepKind::Fish, FindSmallFish},
+    {StepKind::XYWing, FindXYWing},
+    {StepKind::XYZWing, FindXYZWing},
+    {StepKind::SimpleColouring, FindSimpleColouring},
+    {StepKind::XChain, FindXChain},
+    {StepKind::XYChain, FindXYChain},
+    {StepKind::AlternatingChain, FindAlternatingChain},
+    {StepKind::ForcingChain, FindForcingChain},
+}};
 
 // The empty cell with the fewest candidates, the first in row order on a tie; two candidates
 // end the search, as the solver's own choice of a branch cell does.
-std::optional<LogicalStep> FindGuess(const BoardState& board) {
+std::optional<LogicalStep> FindGuess(const StepBoard& board) {
     int best = -1;
     int fewest = kMaxNumber + 1;
     for (int cell = 0; cell < board.t.cells && fewest > 2; ++cell) {
@@ -250,7 +75,8 @@ std::optional<LogicalStep> FindGuess(const BoardState& board) {
         }
     }
     if (best < 0) return std::nullopt;
-    LogicalStep step = PlacementStep(board, StepKind::Guess, best, board.solution.AtIndex(best), 0);
+    LogicalStep step =
+        PlacementStep(board, StepKind::Guess, best, board.solution.AtIndex(best), -1);
     step.numbers = board.Candidates(best);
     return step;
 }
@@ -272,7 +98,14 @@ void KeepWhatStillHolds(ExplainedCandidates& kept, const Grid1<int16_t>& numbers
         return;
     }
     for (int cell = 0; cell < numbers.Rows() * numbers.Columns(); ++cell)
-        kept.removed.AtIndex(cell) &= static_cast<uint16_t>(~BitOf(solution.AtIndex(cell)));
+        kept.removed.AtIndex(cell) &= static_cast<uint16_t>(~NumberToBit(solution.AtIndex(cell)));
+}
+
+// A step's removals rest on every number of the board it was found on.
+void Keep(ExplainedCandidates& kept, const LogicalStep& step, const Grid1<int16_t>& numbers) {
+    for (const CandidateRemoval& removal : step.removes)
+        kept.removed(removal.cell.nRow, removal.cell.nColumn) |= BitOf(removal.number);
+    kept.basis = numbers;
 }
 
 }  // namespace
@@ -283,17 +116,13 @@ LogicalStep FindNextStep(const UnitTables& tables, const Grid1<int16_t>& numbers
     assert(numbers.Rows() == tables.rows && numbers.Columns() == tables.n);
     assert(solution.Rows() == tables.rows && solution.Columns() == tables.n);
     KeepWhatStillHolds(kept, numbers, solution);
-    const BoardState board = ReadBoard(tables, numbers, solution, kept.removed);
+    const StepBoard board = ReadStepBoard(tables, numbers, solution, kept.removed);
 
-    if (auto step = FindMistake(board)) return *step;
-    if (auto step = FindNakedSingle(board)) return *step;
-    if (auto step = FindHiddenSingle(board)) return *step;
-    if (options.lastTechnique >= StepKind::NakedSet) {
-        if (auto step = FindNakedSet(board)) {
-            for (const CandidateRemoval& removal : step->removes) {
-                kept.removed(removal.cell.nRow, removal.cell.nColumn) |= BitOf(removal.number);
-            }
-            kept.basis = numbers;
+    if (auto step = FindMistake(board, options.notes)) return *step;
+    for (const Rung& rung : kLadder) {
+        if (rung.kind > options.lastTechnique) continue;
+        if (auto step = rung.find(board)) {
+            if (!step->removes.empty()) Keep(kept, *step, numbers);
             return *step;
         }
     }

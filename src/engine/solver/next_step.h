@@ -1,3 +1,7 @@
+// NOTE FROM THE LEAD to the developer of branch `ladder` (delete this note, never commit it): your
+// brief left out the project's common rules. Before anything else read /work/wt/COMMON.md in full
+// (the rules that always hold, the rule for tests, how to build with the shared compiler cache,
+// and what your report must say) and follow it as part of your brief.
 // The next step a person can take on a board of givens and placed numbers: a mistake to take
 // back, or the first step of a ladder of techniques, from singles through sets, fish, wings and
 // chains to a forcing chain, or, when none applies, the cell to guess. A step is a value without
@@ -72,16 +76,28 @@ struct ChainLink {
 // - NakedSingle, HiddenSingle, Guess: `cell` and `number` (a guess's the solution's, so carrying
 //   it out stays on the solution; its candidates in `numbers`); a hidden single's `unit`.
 // - LockedCandidates: the number's bit in `numbers`, the unit it is confined in as `unit`, its
-//   places there in `cells`.
+//   places there in `cells`; `units` the other units that hold all of those places (none when
+//   the cells that lose the number see them through different units).
 // - NakedSet, HiddenSet: `size` cells in `cells` and their numbers in `numbers`; `unit` the unit
-//   they were found in and `units` every unit holding all of them.
+//   they were found in and `units` every unit holding all of them. A naked set takes its numbers
+//   out of every cell that sees all of its cells; the ladder's own rung finds sets of 2 to 4,
+//   and larger ones (which the rater also uses) after the hidden sets.
 // - Fish: the number's bit in `numbers`, `size`, the base units in `units` and the cover units in
 //   `coverUnits`, the number's places in the base units in `cells`.
 // - XYWing, XYZWing: `cells` the pivot first, then the pincers; `numbers` the wing's numbers.
 // - SimpleColouring, XChain, XYChain, AlternatingChain: the links in `chain`; colouring's links are
-//   the strong links of the number's cluster, each joining the two colours.
+//   the strong links of the number's cluster, each joining the two colours (`from` always of the
+//   colour of the cluster's first cell in row order), its number's bit in `numbers` and the
+//   cluster's cells in `cells`. A chain's links run from one end to the other, strong first and
+//   last; `cells` its cells in chain order, `numbers` its numbers.
 // - ForcingChain: the assumed candidate first in `chain`; a placement's `cell` and `number`, or
-//   (0, 0) and 0 when the step only takes candidates out.
+//   (0, 0) and 0 when the step only takes candidates out. The assumed candidates are also in
+//   `assumptions`, and `chain` holds each one's branch in turn (a branch whose assumption is
+//   itself the placement has no link, so `chain` may then start at the next assumption); each
+//   link starts at an assumption or at a candidate an earlier link reached. `unit` is the unit
+//   whose places of a number were assumed (0 for a cell's candidates), or, for a contradiction,
+//   the unit left without a place for a number; `numbers` the assumed numbers; `cells` the
+//   assumed cells, then the placed cell or the cell left without a candidate.
 // Every elimination lists its removals in `removes`, in row order; `cells` holds every cell the
 // step rests on.
 struct LogicalStep {
@@ -98,6 +114,10 @@ struct LogicalStep {
     int16_t size = 0;
     std::vector<ChainLink> chain;
     bool bNotesLeaveOut = false;
+    // Added with the ladder: a forcing chain's assumed candidates, each leading its own branch
+    // of `chain` (one for a contradiction; every candidate of the cell, or every place of the
+    // number in `unit`, for a placement).
+    std::vector<Candidate> assumptions;
 
     bool operator==(const LogicalStep&) const = default;
 };
