@@ -787,7 +787,12 @@ std::map<StepKind, int> ExplainEvery(const std::vector<Case>& cases, const std::
 TEST(NextStep, ExplainsEverySolveCaseToItsSolution) {
     const std::vector<Case> cases = SolveCases();
     ASSERT_GE(cases.size(), 60u);
-    ExplainEvery(cases, "solve cases");
+    const std::map<StepKind, int> takenBack = ExplainEvery(cases, "solve cases");
+    // The removals of these kinds were each checked with a number taken back.
+    for (const StepKind kind : {StepKind::LockedCandidates, StepKind::NakedSet,
+                                StepKind::AlternatingChain, StepKind::ForcingChain}) {
+        EXPECT_GT(takenBack.count(kind), 0u) << static_cast<int>(kind);
+    }
 }
 
 TEST(NextStep, ExplainsAGeneratedPuzzleOfEveryTypeLayoutAndDifficulty) {
@@ -807,6 +812,7 @@ struct Board9 {
     ExplainedCandidates kept;
 };
 
+// A board of the type from rows of symbols, with its solution (all '0' for none known).
 Board9 BoardFromSymbols(PuzzleType type, int16_t code, std::string_view numbers,
                         std::string_view solution) {
     Game board = GameFromSymbols(type, code, numbers);
@@ -850,6 +856,132 @@ TEST(NextStep, AMistakeComesBeforeAnyLogicAndNamesTheUnitWhereItClashes) {
     EXPECT_EQ(step.cells, std::vector<CellRef>{At(1, 2)});
     ApplyStep(step, board.numbers);
     EXPECT_EQ(board.numbers(1, 2), 0);
+}
+
+// A solved 9x9 Sudoku-X grid and a solved 9-symbol Tridoku (18 rows of Board), row by row.
+constexpr std::string_view kSolvedX =
+    "214758693598316742376249158169482537832175469457693281745931826683527914921864375";
+constexpr std::string_view kSolvedTridoku =
+    "256987341294753168318462579957361482173824965468519273947635812386172549431298657"
+    "715934826862571493529846731625749138671428395589316724843295617794153286132687954";
+
+// A wrong number whose only clash is on a Sudoku-X diagonal or a Tridoku line or area: the
+// numbers that would clash with it in its other units are taken off the board. With the
+// solution known the wrong cell is the mistake; without it, the later of the two equal numbers.
+TEST(NextStep, AMistakeWhoseOnlyClashIsOnADiagonalALineOrAnAreaNamesThatUnitAndBothCells) {
+    const struct {
+        const char* what;
+        PuzzleType type;
+        std::string_view solved;
+        CellRef wrong;
+        int16_t number;
+        std::vector<CellRef> emptied;  // the number's other cells in the wrong cell's other units
+        int16_t unit;
+        CellRef other;
+    } cases[] = {
+        // (9,9) holds 5; row 1, column 1 and block 1 have theirs at (1,5) and (2,1).
+        {"main diagonal",
+         PuzzleType::SudokuX,
+         kSolvedX,
+         At(1, 1),
+         5,
+         {At(1, 5), At(2, 1)},
+         28,
+         At(9, 9)},
+        // (9,1) holds 9; row 1 and block 3 have theirs at (1,8), column 9 at (5,9).
+        {"other diagonal",
+         PuzzleType::SudokuX,
+         kSolvedX,
+         At(1, 9),
+         9,
+         {At(1, 8), At(5, 9)},
+         29,
+         At(9, 1)},
+        // The centre lies on both diagonals; (1,9) holds 3 on the other one, and the 3s of row 5,
+        // column 5, block 5 and the main diagonal, (5,2), (7,5) and (6,6), are taken off.
+        {"centre, other diagonal",
+         PuzzleType::SudokuX,
+         kSolvedX,
+         At(5, 5),
+         3,
+         {At(5, 2), At(7, 5), At(6, 6)},
+         29,
+         At(1, 9)},
+        // Triangle (2,1) is in row 2, line 19 and area 37; (8,1) on the line holds 3, row 2 has
+        // its 3 at (2,6) and the area at (3,1).
+        {"Tridoku line",
+         PuzzleType::Tridoku,
+         kSolvedTridoku,
+         At(2, 1),
+         3,
+         {At(2, 6), At(3, 1)},
+         19,
+         At(8, 1)},
+        // (5,2) in area 37 holds 7; row 2 has its 7 at (2,4) and line 19 at (10,1).
+        {"Tridoku area",
+         PuzzleType::Tridoku,
+         kSolvedTridoku,
+         At(2, 1),
+         7,
+         {At(2, 4), At(10, 1)},
+         37,
+         At(5, 2)},
+    };
+    for (const auto& c : cases) {
+        for (const bool solutionKnown : {true, false}) {
+            const std::string what = std::string(c.what) + (solutionKnown ? "" : ", no solution");
+            Board9 board = BoardFromSymbols(c.type, 9, c.solved, c.solved);
+            for (const CellRef& cell : c.emptied)
+                board.numbers(cell.nRow, cell.nColumn) = 0;
+            ASSERT_NE(board.solution(c.wrong.nRow, c.wrong.nColumn), c.number) << what;
+            ASSERT_EQ(board.numbers(c.other.nRow, c.other.nColumn), c.number) << what;
+            board.numbers(c.wrong.nRow, c.wrong.nColumn) = c.number;
+            if (!solutionKnown) board.solution.Resize(board.solution.Rows(), 9, 0);
+            const LogicalStep step =
+                FindNextStep(board.tables, board.numbers, board.solution, board.kept);
+            EXPECT_EQ(step.kind, StepKind::Mistake) << what;
+            EXPECT_EQ(step.number, c.number) << what;
+            EXPECT_EQ(step.unit, c.unit) << what;
+            // Known to be wrong, the cell itself; else the later of the two in row order.
+            const bool wrongFirst =
+                std::tie(c.wrong.nRow, c.wrong.nColumn) < std::tie(c.other.nRow, c.other.nColumn);
+            const CellRef named = solutionKnown || !wrongFirst ? c.wrong : c.other;
+            const CellRef clash = named == c.wrong ? c.other : c.wrong;
+            EXPECT_EQ(step.cell, named) << what;
+            EXPECT_EQ(step.cells, (std::vector<CellRef>{named, clash})) << what;
+        }
+    }
+}
+
+TEST(NextStep, NotesThatLeaveOutACellsNumberAreAMistakeAfterWrongNumbers) {
+    // (1,1) holds 9, (1,2) 1 and (1,3) 6 (all three emptied).
+    Board9 board =
+        BoardFromSymbols(PuzzleType::Sudoku, 9, SolvedGridWithout({0, 1, 2}), kSolvedGrid);
+    Grid1<uint16_t> notes(9, 9, 0);
+    notes(1, 2) = static_cast<uint16_t>(NumberToBit(1) | NumberToBit(4));  // holds its 1
+    notes(1, 3) = static_cast<uint16_t>(NumberToBit(2) | NumberToBit(3));  // leaves out 6
+    StepOptions options;
+    options.notes = &notes;
+    LogicalStep step =
+        FindNextStep(board.tables, board.numbers, board.solution, board.kept, options);
+    EXPECT_EQ(step.kind, StepKind::Mistake);
+    EXPECT_TRUE(step.bNotesLeaveOut);
+    EXPECT_EQ(step.cell, At(1, 3));
+    EXPECT_EQ(step.number, 6);
+    EXPECT_EQ(step.cells, std::vector<CellRef>{At(1, 3)});
+    const Grid1<int16_t> before = board.numbers;
+    ApplyStep(step, board.numbers);
+    EXPECT_EQ(board.numbers, before) << "notes are the game's to write back";
+
+    // Without the notes handed over, the first step is the naked single at (1,1); a wrong
+    // number on the board comes before the notes.
+    EXPECT_EQ(FindNextStep(board.tables, board.numbers, board.solution, board.kept).kind,
+              StepKind::NakedSingle);
+    board.numbers(1, 1) = 3;
+    step = FindNextStep(board.tables, board.numbers, board.solution, board.kept, options);
+    EXPECT_EQ(step.kind, StepKind::Mistake);
+    EXPECT_FALSE(step.bNotesLeaveOut);
+    EXPECT_EQ(step.cell, At(1, 1));
 }
 
 TEST(NextStep, FindsANakedTripleInWhichNoCellHoldsAllThreeNumbersAndClearsEveryUnitItFills) {
