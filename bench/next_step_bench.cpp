@@ -1,6 +1,7 @@
 // Finding one explained step on a 15x15 board: every board along the logical path of the 15x15
-// solve cases (Sudoku and Sudoku-X, Hard and Difficult), and apart the boards on which logic is
-// stuck, where the search for a naked set runs through every size in every unit before the guess.
+// solve cases (Sudoku and Sudoku-X, Hard and Difficult), and apart the boards where the whole
+// ladder up to the chains finds nothing, so that a forcing chain (or a guess) is tried: the
+// slowest boards there are.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -61,7 +62,7 @@ void FindStep(benchmark::State& state, const std::string& name, bool stuckOnly) 
     const Path path = LoadPath(name);
     std::vector<const PathBoard*> boards;
     for (const PathBoard& board : path.boards) {
-        if (!stuckOnly || board.kind == StepKind::Guess) boards.push_back(&board);
+        if (!stuckOnly || board.kind >= StepKind::ForcingChain) boards.push_back(&board);
     }
     if (boards.empty()) {
         state.SkipWithError("no such board on the path");
