@@ -168,7 +168,7 @@ std::string StepNudge(const LogicalStep& step, PuzzleType type, int n) {
                    ": a chain of strong and weak links from one of its candidates rules a "
                    "candidate out.";
         case StepKind::ForcingChain:
-            if (step.number == 0) {
+            if (step.assumptions.size() == 1) {
                 return "Look at " + first +
                        ": one of its candidates leads by singles alone to a contradiction.";
             }

@@ -801,6 +801,39 @@ TEST(NextStep, ExplainsAGeneratedPuzzleOfEveryTypeLayoutAndDifficulty) {
     ExplainEvery(cases, "generated sample");
 }
 
+// The rater solves a Hard puzzle with singles and naked sets of any size; the ladder holds every
+// one of those, so no Hard puzzle of any type and layout is explained with a forcing chain or a
+// guess. A few seeds a combination, beyond the one the property test explains step by step.
+TEST(NextStep, NoHardPuzzleOfAnyTypeOrLayoutNeedsAForcingChainOrAGuess) {
+    int puzzles = 0;
+    for (const PuzzleType type : {PuzzleType::Sudoku, PuzzleType::SudokuX, PuzzleType::Tridoku}) {
+        for (const int16_t code : kLayoutCodes) {
+            if (!TypeHasLayout(type, code) || !CanEverBeMade(type, code, kHard)) continue;
+            for (uint64_t seed = 1; seed <= 3; ++seed) {
+                Game game;
+                game.random.Seed(seed);
+                game.puzzle.nPuzzleType = type;
+                const GenerateCalls made = GenerateWithCalls(
+                    game, code, kHard, {}, [](int calls) { return calls < 1000; });
+                if (!made.bMade) continue;
+                const std::string name = PuzzleTypeName(type) + " " + LayoutCaption(code) +
+                                         " seed " + std::to_string(seed);
+                const auto found = CaseOf(game, name);
+                ASSERT_TRUE(found && found->rating == kHard) << name;
+                UnitTables tables;
+                BuildUnitTables(tables, type, found->layout);
+                const ExplanationSummary summary =
+                    SummariseExplanation(tables, found->givens, found->solution);
+                EXPECT_EQ(summary.counts[static_cast<std::size_t>(StepKind::ForcingChain)], 0)
+                    << name;
+                EXPECT_EQ(summary.guesses, 0) << name;
+                ++puzzles;
+            }
+        }
+    }
+    EXPECT_GE(puzzles, 40);
+}
+
 using testing::GameFromSymbols;
 using testing::kSolvedGrid;
 using testing::SolvedGridWithout;

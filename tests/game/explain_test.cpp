@@ -283,7 +283,8 @@ TEST_F(ExplainTest, ThePenaltyComesFromItsOwnKeyWhilePenaltiesAreOn) {
 // A naked set on a Sudoku-X board whose notes show every candidate: the candidates it takes out
 // are crossed out, and carrying it out removes exactly those notes.
 TEST_F(ExplainTest, ANakedSetCrossesOutItsCandidatesAndTakesThemOutOfTheNotes) {
-    StartDataPuzzle("sudokux8_hard.tsy");
+    // Singles, locked candidates and simple colouring come first here, then a naked triple.
+    StartDataPuzzle("sudokux8_difficult.tsy");
     for (int count = 0; count < 64; ++count) {
         FillAllNotes(window->board, session.game.puzzle.nPuzzleType, session.game.layout);
         ShowAllNotes(window->board, session.game.layout);
