@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/puzzle_text.h"
+
 namespace tessaly::cli {
 
 // The lines the command prints for a puzzle file's text, each ended by a newline, and its exit
@@ -16,6 +18,7 @@ struct ExplainOutput {
     int exitCode = 0;
 };
 [[nodiscard]] ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& error);
+[[nodiscard]] ExplainOutput ExplainPuzzle(const PuzzleDefinition& puzzle);
 
 int RunExplain(int argc, char** argv, std::ostream& out, std::ostream& err);
 
