@@ -31,6 +31,7 @@
 
 #include "engine/generator/generator.h"
 #include "engine/storage/puzzle_text.h"
+#include "engine/storage/shared_puzzle_text.h"
 #include "game/board/puzzle_into_play.h"
 #include "game/core/color_settings.h"
 #include "game/core/settings_store.h"
@@ -316,6 +317,18 @@ TEST_F(PasteTest, ATextThatIsNoPuzzleSaysWhereAndTheGameGoesOnAsItWas) {
         EXPECT_TRUE(Main().isVisible());
         EXPECT_EQ(session.game.puzzle.Board, before);
     }
+    // A text of the most bytes a puzzle's may have is read; one byte more is not.
+    const QString line = LineOf(DataPuzzle("sudoku4_easy.tsy").numbers);
+    const QString longest =
+        line + QString(static_cast<qsizetype>(kMaxSharedTextBytes) - line.size(), u' ');
+    EXPECT_TRUE(Paste(longest).empty());
+    ASSERT_NE(windows->OptionsWindow(), nullptr);
+    QTest::mouseClick(Options().CancelButton, Qt::LeftButton);
+    const std::vector<test::Seen> tooLong = Paste(longest + u' ', {Press(QMessageBox::Ok)});
+    ASSERT_EQ(tooLong.size(), 1u);
+    EXPECT_EQ(tooLong[0].text,
+              "The text is not a puzzle Tessaly can read.\n\nIt is far longer than any puzzle.");
+    EXPECT_EQ(windows->OptionsWindow(), nullptr);
     // An empty clipboard holds nothing to paste.
     QGuiApplication::clipboard()->clear();
     DialogScript script({Press(QMessageBox::Ok)});

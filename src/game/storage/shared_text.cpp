@@ -110,14 +110,31 @@ QString SharedTextFaultWords(const SharedTextError& error) {
     return {};
 }
 
-TextPuzzle ReadTextPuzzle(std::string_view utf8) {
+namespace {
+
+QString NotAPuzzle() {
+    return SharedText::tr("The text is not a puzzle Tessaly can read.");
+}
+
+TextPuzzle TooLong() {
     TextPuzzle read;
-    const QString notAPuzzle = SharedText::tr("The text is not a puzzle Tessaly can read.");
-    if (utf8.size() > kMaxSharedTextBytes) {
-        read.message = notAPuzzle + QStringLiteral("\n\n") +
-                       SharedText::tr("It is far longer than any puzzle.");
-        return read;
-    }
+    read.message =
+        NotAPuzzle() + QStringLiteral("\n\n") + SharedText::tr("It is far longer than any puzzle.");
+    return read;
+}
+
+}  // namespace
+
+TextPuzzle ReadTextPuzzle(const QString& text) {
+    // No character takes fewer bytes in UTF-8 than in UTF-16 units.
+    if (static_cast<std::size_t>(text.size()) > kMaxSharedTextBytes) return TooLong();
+    return ReadTextPuzzle(text.toStdString());
+}
+
+TextPuzzle ReadTextPuzzle(std::string_view utf8) {
+    if (utf8.size() > kMaxSharedTextBytes) return TooLong();
+    TextPuzzle read;
+    const QString notAPuzzle = NotAPuzzle();
     if (IsPuzzleFileText(utf8)) {
         PuzzleReadResult file = ReadPuzzleText(utf8);
         if (!file.puzzle) read.message = EngineText(PuzzleReadErrorText(file.error));

@@ -25,6 +25,8 @@ struct TextPuzzle {
 // Reads a text the player handed over: a shared puzzle text (Sudoku, or the Tridoku its count of
 // cells tells), or the text of a puzzle file. A text over kMaxSharedTextBytes is refused unread.
 [[nodiscard]] TextPuzzle ReadTextPuzzle(std::string_view utf8);
+// The same for a text from the clipboard or a drop, refused before it is copied when it is longer.
+[[nodiscard]] TextPuzzle ReadTextPuzzle(const QString& text);
 
 // The words of a fault of a shared text, its line and column named.
 [[nodiscard]] QString SharedTextFaultWords(const SharedTextError& error);

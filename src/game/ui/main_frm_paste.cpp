@@ -87,7 +87,7 @@ bool Main_frm::TakeHandedOver(const QList<QUrl>& urls, const std::optional<QStri
         return true;
     }
     if (!text) return false;
-    const TextPuzzle read = ReadTextPuzzle(text->toStdString());
+    const TextPuzzle read = ReadTextPuzzle(*text);
     if (!read.puzzle) {
         Inform(this, read.message);
     } else {
