@@ -4,18 +4,19 @@
 #include <ostream>
 
 #include "cli/explain_words.h"
+#include "cli/puzzle_input.h"
 #include "cli/standard_output.h"
 #include "engine/core/game.h"
 #include "engine/solver/next_step.h"
 #include "engine/solver/solver_io.h"
-#include "engine/storage/bounded_read.h"
-#include "engine/storage/puzzle_text.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: tessaly-cli explain [--summary | --hints] FILE|-";
+constexpr const char* kUsage =
+    "usage: tessaly-cli explain [--summary | --hints] [--text [--type T] [--layout CODE]] "
+    "FILE|-";
 
 constexpr const char* kHelp =
     "Reads a puzzle file (standard input for -) as the game loads it and prints the whole\n"
@@ -163,8 +164,12 @@ ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& erro
         error = PuzzleReadErrorText(read.error);
         return {};
     }
+    return ExplainPuzzle(*read.puzzle, form);
+}
+
+ExplainOutput ExplainPuzzle(const PuzzleDefinition& puzzle, ExplainForm form) {
     Game game;
-    LoadPuzzleDefinition(game, *read.puzzle);
+    LoadPuzzleDefinition(game, puzzle);
     Grid1<int16_t> numbers = BoardNumbers(game.puzzle.Board);
     const SolveOutcome outcome = SolveBoard(game, /*bCheckMultiple=*/true);
     if (!outcome.bSolved) return {"{\"error\":\"no solution\"}\n", 1};
@@ -193,30 +198,40 @@ ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& erro
 
 int RunExplain(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
-        out << kUsage << "\n\n" << kHelp;
+        out << kUsage << "\n\n" << kHelp << kPuzzleInputHelp;
         return FlushOutput(out, err) ? 0 : 2;
     }
+    PuzzleInputOptions input;
     ExplainForm form = ExplainForm::Steps;
-    if (argc == 2 && std::string(argv[0]) == "--summary") form = ExplainForm::Summary;
-    if (argc == 2 && std::string(argv[0]) == "--hints") form = ExplainForm::Hints;
-    const std::string path = argc >= 1 ? argv[argc - 1] : "";
-    if (argc < 1 || (argc == 2 && form == ExplainForm::Steps) || argc > 2 ||
-        (path != "-" && path.rfind("--", 0) == 0)) {
+    std::string path;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--summary" || arg == "--hints") && form == ExplainForm::Steps) {
+            form = arg == "--summary" ? ExplainForm::Summary : ExplainForm::Hints;
+            continue;
+        }
+        const InputOption taken = TakeInputOption(argc, argv, i, input);
+        if (taken == InputOption::Taken) continue;
+        if (taken == InputOption::NotOurs && path.empty() &&
+            (arg == "-" || arg.rfind("--", 0) != 0)) {
+            path = arg;
+        } else {
+            err << kUsage << '\n';
+            return 2;
+        }
+    }
+    if (path.empty() || !InputOptionsFit(input)) {
         err << kUsage << '\n';
         return 2;
     }
-    BoundedReadError readError;
-    const auto text = ReadBounded(path, kMaxPuzzleFileBytes, readError);
-    if (!text) {
-        err << "tessaly-cli: " << readError.message << '\n';
-        return 2;
-    }
     std::string error;
-    const ExplainOutput output = ExplainPuzzleFileText(*text, error, form);
-    if (output.lines.empty() && !error.empty()) {
-        err << "tessaly-cli: " << path << ": " << error << '\n';
+    bool readFailed = false;
+    const auto puzzle = ReadPuzzleInput(path, input, error, readFailed);
+    if (!puzzle) {
+        err << "tessaly-cli: " << (readFailed ? "" : path + ": ") << error << '\n';
         return 2;
     }
+    const ExplainOutput output = ExplainPuzzle(*puzzle, form);
     out << output.lines;
     return FlushOutput(out, err) ? output.exitCode : 2;
 }

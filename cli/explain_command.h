@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/puzzle_text.h"
+
 namespace tessaly::cli {
 
 // The lines the command prints for a puzzle file's text, each ended by a newline, and its exit
@@ -19,6 +21,8 @@ struct ExplainOutput {
 enum class ExplainForm { Steps, Hints, Summary };
 [[nodiscard]] ExplainOutput ExplainPuzzleFileText(std::string_view fileText, std::string& error,
                                                   ExplainForm form = ExplainForm::Steps);
+[[nodiscard]] ExplainOutput ExplainPuzzle(const PuzzleDefinition& puzzle,
+                                          ExplainForm form = ExplainForm::Steps);
 
 int RunExplain(int argc, char** argv, std::ostream& out, std::ostream& err);
 

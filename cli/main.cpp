@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/companion_program.h"
+#include "cli/convert_command.h"
 #include "cli/explain_command.h"
 #include "cli/generate_command.h"
 #include "cli/rate_command.h"
@@ -13,14 +14,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tessaly-cli solve [--check-multiple] FILE|-\n"
-    "       tessaly-cli explain [--summary | --hints] FILE|-\n"
+    "usage: tessaly-cli solve [--check-multiple] [TEXT OPTIONS] FILE|-\n"
+    "       tessaly-cli explain [--summary | --hints] [TEXT OPTIONS] FILE|-\n"
     "       tessaly-cli generate --type sudoku|sudokux|tridoku --layout CODE\n"
     "                            --difficulty easy|average|hard|difficult|any\n"
     "                            [--count K] [--first I] [--seed S] [--jobs N] [--out DIR]\n"
     "                            [--verbose]\n"
-    "       tessaly-cli rate FILE...\n"
-    "       tessaly-cli rate --lines [--type sudoku|sudokux] [--layout CODE] -\n"
+    "       tessaly-cli rate [TEXT OPTIONS] FILE...\n"
+    "       tessaly-cli rate --lines [--type T] [--layout CODE] -\n"
+    "       tessaly-cli convert FILE|- --to tsy|line [--type T] [--layout CODE]\n"
     "       tessaly-cli book --type sudoku|sudokux|tridoku --layout CODE\n"
     "                        --difficulty easy|average|hard|difficult|any --count K\n"
     "                        [--per-page 1|2|4|6] [--seed S] [--jobs N] [--no-solutions]\n"
@@ -34,12 +36,14 @@ constexpr const char* kUsage =
 int RunCommand(const std::string& command, int argc, char** argv) {
     if (command == "solve") return tessaly::cli::RunSolve(argc, argv, std::cout, std::cerr);
     if (command == "explain") return tessaly::cli::RunExplain(argc, argv, std::cout, std::cerr);
+    if (command == "convert") return tessaly::cli::RunConvert(argc, argv, std::cout, std::cerr);
     if (command == "generate") return tessaly::cli::RunGenerate(argc, argv, std::cout, std::cerr);
     if (command == "book") {
         return tessaly::cli::RunCompanionProgram(tessaly::cli::kBookProgram, argc, argv, std::cerr);
     }
     if (command == "stats") {
-        return tessaly::cli::RunCompanionProgram(tessaly::cli::kStatsProgram, argc, argv, std::cerr);
+        return tessaly::cli::RunCompanionProgram(tessaly::cli::kStatsProgram, argc, argv,
+                                                 std::cerr);
     }
     if (command == "rate") {
         return tessaly::cli::RunRate(argc, argv, std::cin, std::cout, std::cerr);
@@ -50,8 +54,9 @@ int RunCommand(const std::string& command, int argc, char** argv) {
 
 int ShowUsage() {
     std::cout << kUsage << "\n\n"
-              << "Puzzle files are the game's .tsy files. 'tessaly-cli help COMMAND' tells more "
-                 "about a command.\n";
+              << "Puzzle files are the game's .tsy files. TEXT OPTIONS read a text players share\n"
+                 "instead: --text [--type sudoku|sudokux|tridoku] [--layout CODE]. 'tessaly-cli\n"
+                 "help COMMAND' tells more about a command.\n";
     return tessaly::cli::FlushOutput(std::cout, std::cerr) ? 0 : 2;
 }
 

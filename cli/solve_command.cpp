@@ -1,19 +1,20 @@
+// `tessaly-cli solve`: the verdict of the solver as one line of JSON.
 #include "cli/solve_command.h"
 
 #include <ostream>
 
+#include "cli/puzzle_input.h"
 #include "cli/standard_output.h"
 #include "engine/core/difficulty.h"
 #include "engine/core/game.h"
 #include "engine/solver/solver_io.h"
-#include "engine/storage/bounded_read.h"
-#include "engine/storage/puzzle_text.h"
 
 namespace tessaly::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: tessaly-cli solve [--check-multiple] FILE|-";
+constexpr const char* kUsage =
+    "usage: tessaly-cli solve [--check-multiple] [--text [--type T] [--layout CODE]] FILE|-";
 
 constexpr const char* kHelp =
     "Reads a puzzle file (standard input for -) as the game loads it, solves and rates it, and\n"
@@ -34,8 +35,10 @@ std::string SolvePuzzleFileText(std::string_view fileText, bool checkMultiple, s
         error = PuzzleReadErrorText(read.error);
         return "";
     }
-    const PuzzleDefinition& definition = *read.puzzle;
+    return SolvePuzzleJson(*read.puzzle, checkMultiple);
+}
 
+std::string SolvePuzzleJson(const PuzzleDefinition& definition, bool checkMultiple) {
     Game game;
     LoadPuzzleDefinition(game, definition);
     const int rows = game.puzzle.Board.Rows();
@@ -78,39 +81,38 @@ std::string SolvePuzzleFileText(std::string_view fileText, bool checkMultiple, s
 
 int RunSolve(int argc, char** argv, std::ostream& out, std::ostream& err) {
     if (argc == 1 && (std::string(argv[0]) == "--help" || std::string(argv[0]) == "-h")) {
-        out << kUsage << "\n\n" << kHelp;
+        out << kUsage << "\n\n" << kHelp << kPuzzleInputHelp;
         return FlushOutput(out, err) ? 0 : 2;
     }
     bool checkMultiple = false;
+    PuzzleInputOptions input;
     std::string path;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--check-multiple") {
+        const InputOption taken = TakeInputOption(argc, argv, i, input);
+        if (taken == InputOption::Taken) continue;
+        if (taken == InputOption::NotOurs && arg == "--check-multiple") {
             checkMultiple = true;
-        } else if (path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
+        } else if (taken == InputOption::NotOurs && path.empty() &&
+                   (arg == "-" || arg.rfind("--", 0) != 0)) {
             path = arg;
         } else {
             err << kUsage << '\n';
             return 2;
         }
     }
-    if (path.empty()) {
+    if (path.empty() || !InputOptionsFit(input)) {
         err << kUsage << '\n';
         return 2;
     }
-    BoundedReadError readError;
-    const auto text = ReadBounded(path, kMaxPuzzleFileBytes, readError);
-    if (!text) {
-        err << "tessaly-cli: " << readError.message << '\n';
-        return 2;
-    }
     std::string error;
-    const std::string json = SolvePuzzleFileText(*text, checkMultiple, error);
-    if (json.empty()) {
-        err << "tessaly-cli: " << path << ": " << error << '\n';
+    bool readFailed = false;
+    const auto puzzle = ReadPuzzleInput(path, input, error, readFailed);
+    if (!puzzle) {
+        err << "tessaly-cli: " << (readFailed ? "" : path + ": ") << error << '\n';
         return 2;
     }
-    out << json << '\n';
+    out << SolvePuzzleJson(*puzzle, checkMultiple) << '\n';
     return FlushOutput(out, err) ? 0 : 2;
 }
 

@@ -204,6 +204,14 @@
         <source>Tessaly files (*.tsy *.sud)</source>
         <translation>Tessaly-Dateien (*.tsy *.sud)</translation>
     </message>
+    <message>
+        <source>Puzzles (*.tsy *.sud *.txt *.sdk *.ss)</source>
+        <translation>Rätsel (*.tsy *.sud *.txt *.sdk *.ss)</translation>
+    </message>
+    <message>
+        <source>Puzzle texts (*.txt *.sdk *.ss)</source>
+        <translation>Rätseltexte (*.txt *.sdk *.ss)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -350,6 +358,61 @@
     <message>
         <source>The settings file %1 was larger than %2 bytes, more than any the game writes. It has been set aside as %3 and the default settings are used.</source>
         <translation>Die Einstellungsdatei %1 war größer als %2 Bytes, größer als jede, die das Spiel schreibt. Sie wurde als %3 beiseitegelegt; es gelten die Standardeinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tridoku %1</source>
+        <translation>Tridoku %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>There is no puzzle in the text: a puzzle is its numbers row by row, 1-9 or A-F, with . or 0 for an empty cell.</source>
+        <translation>Der Text enthält kein Rätsel: Ein Rätsel sind seine Zahlen Zeile für Zeile, 1-9 oder A-F, mit . oder 0 für ein leeres Feld.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is not a number (1-9, A-F), an empty cell (. 0 _ - *) or a separator (blanks | + = ,).</source>
+        <translation>Zeile %1, Spalte %2: „%3“ ist weder eine Zahl (1-9, A-F) noch ein leeres Feld (. 0 _ - *) noch ein Trennzeichen (Leerzeichen | + = ,).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is %4, past the numbers %5 of a %6x%6 grid.</source>
+        <translation>Zeile %1, Spalte %2: „%3“ steht für %4, mehr als die Zahlen %5 eines %6x%6-Gitters.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a second puzzle, where line %3 holds a whole one of %4 cells. Give one puzzle at a time.</source>
+        <translation>Zeile %1, Spalte %2: ein zweites Rätsel, wo Zeile %3 schon ein ganzes mit %4 Feldern enthält. Bitte immer nur ein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells, where the other rows have %3.</source>
+        <translation>Zeile %1 hat %2 Felder, die anderen Zeilen haben %3.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the cells end here after %3, where a puzzle has %4.</source>
+        <translation>Zeile %1, Spalte %2: Hier enden die Felder nach %3, ein Rätsel hat aber %4.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a cell past the %3 of the largest puzzle (15x15).</source>
+        <translation>Zeile %1, Spalte %2: ein Feld mehr als die %3 des größten Rätsels (15x15).</translation>
+    </message>
+    <message>
+        <source>The text is not a puzzle Tessaly can read.</source>
+        <translation>Der Text ist kein Rätsel, das Tessaly lesen kann.</translation>
+    </message>
+    <message>
+        <source>It is far longer than any puzzle.</source>
+        <translation>Er ist viel länger als jedes Rätsel.</translation>
     </message>
 </context>
 <context>
@@ -929,6 +992,37 @@
         <source>&amp;Close Without Keeping</source>
         <translation>&amp;Schließen ohne Aufbewahren</translation>
     </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Rätsel &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy C&amp;urrent Numbers</source>
+        <translation>Aktuelle &amp;Zahlen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Rätsel &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s givens are on the clipboard as one line.</source>
+        <translation>Die Vorgaben des Rätsels sind als eine Zeile in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The numbers on the board are on the clipboard as one line.</source>
+        <translation>Die Zahlen auf dem Spielfeld sind als eine Zeile in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: copy one as text first.</source>
+        <translation>Die Zwischenablage enthält kein Rätsel: Kopieren Sie zuerst eines als Text.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Give one puzzle at a time: %n files were handed over.</source>
+        <translation>
+            <numerusform>Bitte immer nur ein Rätsel: %n Datei wurde übergeben.</numerusform>
+            <numerusform>Bitte immer nur ein Rätsel: %n Dateien wurden übergeben.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tessaly::NewGameOptions_frm</name>
@@ -971,6 +1065,21 @@
     <message>
         <source>New Tridoku Puzzle Options</source>
         <translation>Optionen: neues Tridoku</translation>
+    </message>
+    <message>
+        <source>Puzzle Type</source>
+        <translation>Rätselart</translation>
+    </message>
+    <message>
+        <source>The pasted puzzle</source>
+        <translation>Das eingefügte Rätsel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens</source>
+        <translation>
+            <numerusform>%n Vorgabe</numerusform>
+            <numerusform>%n Vorgaben</numerusform>
+        </translation>
     </message>
 </context>
 <context>

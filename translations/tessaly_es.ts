@@ -204,6 +204,14 @@
         <source>Tessaly files (*.tsy *.sud)</source>
         <translation>Archivos de Tessaly (*.tsy *.sud)</translation>
     </message>
+    <message>
+        <source>Puzzles (*.tsy *.sud *.txt *.sdk *.ss)</source>
+        <translation>Puzles (*.tsy *.sud *.txt *.sdk *.ss)</translation>
+    </message>
+    <message>
+        <source>Puzzle texts (*.txt *.sdk *.ss)</source>
+        <translation>Puzles en texto (*.txt *.sdk *.ss)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -350,6 +358,61 @@
     <message>
         <source>The settings file %1 was larger than %2 bytes, more than any the game writes. It has been set aside as %3 and the default settings are used.</source>
         <translation>El archivo de ajustes %1 superaba los %2 bytes, más que cualquiera que escriba el juego. Se ha apartado como %3 y se usan los ajustes predeterminados.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tridoku %1</source>
+        <translation>Tridoku %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>There is no puzzle in the text: a puzzle is its numbers row by row, 1-9 or A-F, with . or 0 for an empty cell.</source>
+        <translation>El texto no contiene ningún puzle: un puzle son sus números fila por fila, 1-9 o A-F, con . o 0 para una casilla vacía.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is not a number (1-9, A-F), an empty cell (. 0 _ - *) or a separator (blanks | + = ,).</source>
+        <translation>Línea %1, columna %2: «%3» no es un número (1-9, A-F), una casilla vacía (. 0 _ - *) ni un separador (espacios | + = ,).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is %4, past the numbers %5 of a %6x%6 grid.</source>
+        <translation>Línea %1, columna %2: «%3» es %4, más allá de los números %5 de una cuadrícula de %6x%6.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a second puzzle, where line %3 holds a whole one of %4 cells. Give one puzzle at a time.</source>
+        <translation>Línea %1, columna %2: un segundo puzle, cuando la línea %3 ya contiene uno entero de %4 casillas. Un puzle cada vez.</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells, where the other rows have %3.</source>
+        <translation>La línea %1 tiene %2 casillas, cuando las demás filas tienen %3.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the cells end here after %3, where a puzzle has %4.</source>
+        <translation>Línea %1, columna %2: las casillas terminan aquí tras %3, cuando un puzle tiene %4.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a cell past the %3 of the largest puzzle (15x15).</source>
+        <translation>Línea %1, columna %2: una casilla más que las %3 del puzle más grande (15x15).</translation>
+    </message>
+    <message>
+        <source>The text is not a puzzle Tessaly can read.</source>
+        <translation>El texto no es un puzle que Tessaly pueda leer.</translation>
+    </message>
+    <message>
+        <source>It is far longer than any puzzle.</source>
+        <translation>Es mucho más largo que cualquier puzle.</translation>
     </message>
 </context>
 <context>
@@ -929,6 +992,37 @@
         <source>&amp;Close Without Keeping</source>
         <translation>Ce&amp;rrar sin conservar</translation>
     </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Co&amp;piar el puzle</translation>
+    </message>
+    <message>
+        <source>Copy C&amp;urrent Numbers</source>
+        <translation>Copiar los números ac&amp;tuales</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>P&amp;egar un puzle</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s givens are on the clipboard as one line.</source>
+        <translation>Los números dados del puzle están en el portapapeles, en una línea.</translation>
+    </message>
+    <message>
+        <source>The numbers on the board are on the clipboard as one line.</source>
+        <translation>Los números del tablero están en el portapapeles, en una línea.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: copy one as text first.</source>
+        <translation>El portapapeles no contiene ningún puzle: copie primero uno como texto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Give one puzzle at a time: %n files were handed over.</source>
+        <translation>
+            <numerusform>Un puzle cada vez: se entregó %n archivo.</numerusform>
+            <numerusform>Un puzle cada vez: se entregaron %n archivos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tessaly::NewGameOptions_frm</name>
@@ -971,6 +1065,21 @@
     <message>
         <source>New Tridoku Puzzle Options</source>
         <translation>Opciones del nuevo Tridoku</translation>
+    </message>
+    <message>
+        <source>Puzzle Type</source>
+        <translation>Tipo de puzle</translation>
+    </message>
+    <message>
+        <source>The pasted puzzle</source>
+        <translation>El puzle pegado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens</source>
+        <translation>
+            <numerusform>%n número dado</numerusform>
+            <numerusform>%n números dados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

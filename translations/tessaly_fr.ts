@@ -204,6 +204,14 @@
         <source>Tessaly files (*.tsy *.sud)</source>
         <translation>Fichiers Tessaly (*.tsy *.sud)</translation>
     </message>
+    <message>
+        <source>Puzzles (*.tsy *.sud *.txt *.sdk *.ss)</source>
+        <translation>Grilles (*.tsy *.sud *.txt *.sdk *.ss)</translation>
+    </message>
+    <message>
+        <source>Puzzle texts (*.txt *.sdk *.ss)</source>
+        <translation>Grilles en texte (*.txt *.sdk *.ss)</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -350,6 +358,61 @@
     <message>
         <source>The settings file %1 was larger than %2 bytes, more than any the game writes. It has been set aside as %3 and the default settings are used.</source>
         <translation>Le fichier des paramètres %1 dépassait %2&#xa0;octets, plus que tout fichier écrit par le jeu. Il a été mis de côté sous le nom %3 et les paramètres par défaut sont utilisés.</translation>
+    </message>
+</context>
+<context>
+    <name>SharedText</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tridoku %1</source>
+        <translation>Tridoku %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>There is no puzzle in the text: a puzzle is its numbers row by row, 1-9 or A-F, with . or 0 for an empty cell.</source>
+        <translation>Le texte ne contient aucune grille&#xa0;: une grille, ce sont ses chiffres rangée par rangée, 1-9 ou A-F, avec . ou 0 pour une case vide.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is not a number (1-9, A-F), an empty cell (. 0 _ - *) or a separator (blanks | + = ,).</source>
+        <translation>Ligne %1, colonne %2&#xa0;: «&#xa0;%3&#xa0;» n&apos;est ni un chiffre (1-9, A-F), ni une case vide (. 0 _ - *), ni un séparateur (espaces | + = ,).</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: &apos;%3&apos; is %4, past the numbers %5 of a %6x%6 grid.</source>
+        <translation>Ligne %1, colonne %2&#xa0;: «&#xa0;%3&#xa0;» vaut %4, au-delà des chiffres %5 d&apos;une grille %6x%6.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a second puzzle, where line %3 holds a whole one of %4 cells. Give one puzzle at a time.</source>
+        <translation>Ligne %1, colonne %2&#xa0;: une deuxième grille, alors que la ligne %3 en contient déjà une entière de %4 cases. Une grille à la fois.</translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 cells, where the other rows have %3.</source>
+        <translation>La ligne %1 a %2 cases, alors que les autres rangées en ont %3.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: the cells end here after %3, where a puzzle has %4.</source>
+        <translation>Ligne %1, colonne %2&#xa0;: les cases s&apos;arrêtent ici après %3, alors qu&apos;une grille en a %4.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: a cell past the %3 of the largest puzzle (15x15).</source>
+        <translation>Ligne %1, colonne %2&#xa0;: une case de plus que les %3 de la plus grande grille (15x15).</translation>
+    </message>
+    <message>
+        <source>The text is not a puzzle Tessaly can read.</source>
+        <translation>Ce texte n&apos;est pas une grille que Tessaly sait lire.</translation>
+    </message>
+    <message>
+        <source>It is far longer than any puzzle.</source>
+        <translation>Il est bien plus long que n&apos;importe quelle grille.</translation>
     </message>
 </context>
 <context>
@@ -929,6 +992,37 @@
         <source>&amp;Close Without Keeping</source>
         <translation>&amp;Fermer sans conserver</translation>
     </message>
+    <message>
+        <source>&amp;Copy Puzzle</source>
+        <translation>Copier la &amp;grille</translation>
+    </message>
+    <message>
+        <source>Copy C&amp;urrent Numbers</source>
+        <translation>Copier les chiffres &amp;actuels</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Puzzle</source>
+        <translation>Co&amp;ller une grille</translation>
+    </message>
+    <message>
+        <source>The puzzle&apos;s givens are on the clipboard as one line.</source>
+        <translation>Les chiffres donnés de la grille sont dans le presse-papiers, sur une ligne.</translation>
+    </message>
+    <message>
+        <source>The numbers on the board are on the clipboard as one line.</source>
+        <translation>Les chiffres de la grille sont dans le presse-papiers, sur une ligne.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no puzzle: copy one as text first.</source>
+        <translation>Le presse-papiers ne contient aucune grille&#xa0;: copiez-en d&apos;abord une sous forme de texte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Give one puzzle at a time: %n files were handed over.</source>
+        <translation>
+            <numerusform>Une grille à la fois&#xa0;: %n fichier a été déposé.</numerusform>
+            <numerusform>Une grille à la fois&#xa0;: %n fichiers ont été déposés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tessaly::NewGameOptions_frm</name>
@@ -971,6 +1065,21 @@
     <message>
         <source>New Tridoku Puzzle Options</source>
         <translation>Options du nouveau Tridoku</translation>
+    </message>
+    <message>
+        <source>Puzzle Type</source>
+        <translation>Type de grille</translation>
+    </message>
+    <message>
+        <source>The pasted puzzle</source>
+        <translation>La grille collée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n givens</source>
+        <translation>
+            <numerusform>%n chiffre donné</numerusform>
+            <numerusform>%n chiffres donnés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,9 @@ TEST_F(RateCommand, LinesRateAsTheirFilesDo) {
         {"sudoku124_difficult.tsy", "--layout 124", "unique\tDifficult"},
         {"sudokux9_difficult.tsy", "--type sudokux", "unique\tDifficult"},
         {"sudokux15_easy.tsy", "--type sudokux", "unique\tEasy"},
+        // A Tridoku's Board rows: no square grid has their count of cells.
+        {"tridoku4_easy.tsy", "", "unique\tEasy"},
+        {"tridoku9_hard.tsy", "--type tridoku", "unique\tHard"},
         {"sudoku9_two_solutions.tsy", "", "multiple\t-"},
         {"sudoku9_nosolution_search.tsy", "", "unsolvable\t-"},
         {"sudoku9_clash_row.tsy", "", "unsolvable\t-"},
@@ -97,8 +100,11 @@ TEST_F(RateCommand, ABadLineIsReportedByNumberAndTheRunGoesOn) {
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out,
               "2\tunique\tEasy\n"
-              "4\terror\t4 characters, not the N*N of a grid\n"
-              "5\terror\tcharacter 81 ('G') is not a number of a 9x9 grid\n"
+              "4\terror\tcolumn 5: the cells end here after 4, where a puzzle has 16 (4x4), 32 "
+              "(Tridoku 4x4), 36 (6x6), 64 (8x8), 81 (9x9), 100 (10x10), 144 (12x12), 162 "
+              "(Tridoku 9x9), 196 (14x14) or 225 (15x15)\n"
+              "5\terror\tcolumn 81: 'G' is not a number (1-9, A-F), an empty cell (. 0 _ - *) or "
+              "a separator (blanks | + = ,)\n"
               "6\tunique\tEasy\n"
               "7\tunsolvable\t-\n"
               "8\terror\tlonger than 1024 characters\n"
@@ -109,7 +115,9 @@ TEST_F(RateCommand, ABadLineIsReportedByNumberAndTheRunGoesOn) {
     const std::string fourByFour = Write("four.txt", "1234341221434321\n");
     const ToolRun wrongLayout = RunTool("rate --lines --layout 9 -", fourByFour);
     EXPECT_EQ(wrongLayout.exitCode, 1);
-    EXPECT_EQ(wrongLayout.out, "1\terror\t16 characters, not the N*N of a grid of layout 9\n");
+    EXPECT_EQ(wrongLayout.out,
+              "1\terror\tcolumn 17: the cells end here after 16, where a puzzle has 81 (9x9) or "
+              "162 (Tridoku 9x9)\n");
 }
 
 TEST_F(RateCommand, ALineOfTheMostCharactersTakenIsReadAndOneMoreIsNot) {
@@ -118,8 +126,8 @@ TEST_F(RateCommand, ALineOfTheMostCharactersTakenIsReadAndOneMoreIsNot) {
                               std::string(1025, '.') + "\n");
     const ToolRun run = RunTool("rate --lines -", input);
     EXPECT_EQ(run.out,
-              "1\terror\t1023 characters, not the N*N of a grid\n"
-              "2\terror\t1024 characters, not the N*N of a grid\n"
+              "1\terror\tcolumn 226: a cell past the 225 of the largest puzzle (15x15)\n"
+              "2\terror\tcolumn 226: a cell past the 225 of the largest puzzle (15x15)\n"
               "3\terror\tlonger than 1024 characters\n");
 }
 
@@ -133,9 +141,12 @@ TEST_F(RateCommand, ControlBytesOfALineAreShownEscapedNeverSent) {
     const ToolRun run = RunTool("rate --lines -", input);
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out,
-              "1\terror\tcharacter 1 ('\\x00') is not a number of a 4x4 grid\n"
-              "2\terror\tcharacter 14 ('\\x1B') is not a number of a 4x4 grid\n"
-              "3\terror\tcharacter 16 ('\\xC2') is not a number of a 4x4 grid\n");
+              "1\terror\tcolumn 1: '\\x00' is not a number (1-9, A-F), an empty cell (. 0 _ - *) "
+              "or a separator (blanks | + = ,)\n"
+              "2\terror\tcolumn 14: '\\x1B' is not a number (1-9, A-F), an empty cell (. 0 _ - *) "
+              "or a separator (blanks | + = ,)\n"
+              "3\terror\tcolumn 16: '\\xC2' is not a number (1-9, A-F), an empty cell (. 0 _ - *) "
+              "or a separator (blanks | + = ,)\n");
 }
 
 TEST_F(RateCommand, EachFileGetsItsLineAndABadOneFailsTheRun) {
@@ -162,7 +173,9 @@ TEST_F(RateCommand, WrongArgumentsGiveTheUsageLine) {
              "rate --lines",
              "rate --lines a.txt",
              "rate --lines - -",
-             "rate --lines --type tridoku -",
+             "rate --lines --type hexadoku -",
+             "rate --lines --type tridoku --layout 6 -",
+             "rate --layout 9 a.txt",
              "rate --lines --layout 12 -",
              "rate --lines --layout -",
              "rate --type sudoku a.tsy",

@@ -258,8 +258,8 @@ TEST_F(OpenSaveTest, AGameSavedFinishedOpensFinishedWithItsTime) {
     EXPECT_EQ(window->lblTime->text(), "00:09:22");
 }
 
-TEST_F(OpenSaveTest, TheOpenDialogListsGamesSavedWithEitherExtension) {
-    for (const char* name : {"kept.tsy", "typed.sud", "notes.txt"})
+TEST_F(OpenSaveTest, TheOpenDialogListsSavedGamesAndPuzzleTexts) {
+    for (const char* name : {"kept.tsy", "typed.sud", "notes.txt", "forum.sdk", "other.dat"})
         WriteText(Path(name), "<SudokuPuzzle/>");
     QStringList listed;
     {
@@ -288,7 +288,7 @@ TEST_F(OpenSaveTest, TheOpenDialogListsGamesSavedWithEitherExtension) {
         }});
         Choose(window->mnuOpen);
     }
-    EXPECT_EQ(listed, QStringList({"kept.tsy", "typed.sud"}));
+    EXPECT_EQ(listed, QStringList({"forum.sdk", "kept.tsy", "notes.txt", "typed.sud"}));
 }
 
 TEST_F(OpenSaveTest, CancellingEitherDialogChangesNothing) {

@@ -40,6 +40,10 @@ TEST_F(ScreenModeTest, TheWindowHasItsCaptionMenusShortcutsAndNumberButtons) {
         {window->mnuNew, "&New Puzzle...", QKeySequence(Qt::Key_F8)},
         {window->mnuOpen, "&Open a saved game...", {}},
         {window->mnuSave, "&Save this game...", {}},
+        {window->mnuCopy, "&Copy Puzzle", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {window->mnuCopyNumbers, "Copy C&urrent Numbers",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {window->mnuPaste, "&Paste Puzzle", QKeySequence(Qt::CTRL | Qt::Key_V)},
         {window->mnuPrint, "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {window->mnuPrintBook, "Print &Puzzle Book...", {}},
         {window->mnuExit, "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
@@ -63,7 +67,7 @@ TEST_F(ScreenModeTest, TheWindowHasItsCaptionMenusShortcutsAndNumberButtons) {
         EXPECT_EQ(item.action->shortcut(), item.shortcut) << item.caption;
     }
     EXPECT_FALSE(window->mnuShowCellNotes->isVisible());
-    EXPECT_EQ(window->mnuFile->actions().size(), 8);  // two of them separators
+    EXPECT_EQ(window->mnuFile->actions().size(), 12);  // three of them separators
     // Keys players expect beside the given ones.
     EXPECT_EQ(window->mnuNew->shortcuts(),
               QList<QKeySequence>({QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_N)}));
@@ -164,8 +168,13 @@ TEST_P(EveryModeTest, ChangesExactlyItsItems) {
                   : QString());
     // Manual entry starts from cells without notes; the other modes leave the notes alone.
     EXPECT_EQ(Cell(2, 2).NoteFlag(3), c.mode != ScreenMode::Manual);
-    // Open in every mode but printing; Save only while a puzzle is in play.
+    // Open and Paste in every mode but printing; Save only while a puzzle is in play; Copy
+    // while a board is there to copy.
     EXPECT_EQ(window->mnuOpen->isEnabled(), c.mode != ScreenMode::Print);
+    EXPECT_EQ(window->mnuPaste->isEnabled(), c.mode != ScreenMode::Print);
+    EXPECT_EQ(window->mnuCopy->isEnabled(),
+              c.mode != ScreenMode::Print && c.mode != ScreenMode::NoPuzzle);
+    EXPECT_EQ(window->mnuCopyNumbers->isEnabled(), window->mnuCopy->isEnabled());
     EXPECT_EQ(window->mnuSave->isEnabled(), c.mode == ScreenMode::Solve ||
                                                 c.mode == ScreenMode::Pause ||
                                                 c.mode == ScreenMode::Solved);

@@ -86,4 +86,8 @@ std::string EscapedText(std::string_view utf8, std::size_t maxCharacters) {
     return shown;
 }
 
+std::size_t Utf8CharacterLength(std::string_view utf8) {
+    return utf8.empty() ? 0 : DecodeUtf8(utf8).length;
+}
+
 }  // namespace tessaly

@@ -14,4 +14,8 @@ namespace tessaly {
 // than maxCharacters characters of the text, it is cut there and "…" added.
 [[nodiscard]] std::string EscapedText(std::string_view utf8, std::size_t maxCharacters);
 
+// The length in bytes of the valid UTF-8 character the text begins with; 0 when its first byte
+// begins none (overlong forms and surrogates included) or the text is empty.
+[[nodiscard]] std::size_t Utf8CharacterLength(std::string_view utf8);
+
 }  // namespace tessaly

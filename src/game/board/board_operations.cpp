@@ -122,6 +122,23 @@ void ReadBoardFromCells(const BoardControls& board, Puzzle& puzzle) {
     }
 }
 
+void ShowBoardNumbers(BoardControls& board, const Puzzle& puzzle) {
+    const bool tridoku = puzzle.nPuzzleType == PuzzleType::Tridoku;
+    for (int t = 1; t <= puzzle.Board.Rows(); ++t) {
+        for (int c = 1; c <= puzzle.Board.Columns(); ++c) {
+            const int16_t number = puzzle.Board(t, c).nNumber;
+            if (tridoku) {
+                const TrianglePosition at = TriangleOfBoardRow(t, c);
+                if (sdTriangle* pair = board.ceTriangle(at.index)) {
+                    pair->SetCellValue(at.location, number);
+                }
+            } else if (sdCell* cell = board.ceCell(CellIndex(t, c))) {
+                cell->SetCellValue(number);
+            }
+        }
+    }
+}
+
 void FillAllNotes(BoardControls& board, PuzzleType type, const GridLayout& layout) {
     const int n = layout.nMaxNumber;
     for (int r = 1; r <= n; ++r) {

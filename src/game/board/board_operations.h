@@ -21,6 +21,8 @@ void HintNextCell(BoardControls& board, const Puzzle& puzzle);
 void SetCellSolutions(BoardControls& board, const Puzzle& puzzle);
 // Every number the cells show becomes a given of Board; every other cell is empty.
 void ReadBoardFromCells(const BoardControls& board, Puzzle& puzzle);
+// Every cell shows the number Board holds for it, as typed in during manual entry.
+void ShowBoardNumbers(BoardControls& board, const Puzzle& puzzle);
 // Every cell's note flags become its candidates; the note labels wait for ShowAllNotes.
 void FillAllNotes(BoardControls& board, PuzzleType type, const GridLayout& layout);
 void ShowAllNotes(BoardControls& board, const GridLayout& layout);

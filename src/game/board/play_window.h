@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/storage/history_figures.h"
+#include "engine/storage/puzzle_text.h"
 #include "game/board/board_controls.h"
 #include "game/core/screen_mode.h"
 
@@ -26,6 +27,10 @@ struct PlayWindow {
     // The puzzle on the board went into play from the source, its rating known (the history
     // begins its row here).
     std::function<void(GameSource)> PuzzleInPlay;
+    // A puzzle read from a text, which cannot tell Sudoku from Sudoku-X nor the blocks of a
+    // 12x12: the player sees it with the type and layout it implies, may change them, and puts
+    // it into play as a typed-in puzzle.
+    std::function<void(const PuzzleDefinition&)> OfferPuzzle;
 };
 
 }  // namespace tessaly

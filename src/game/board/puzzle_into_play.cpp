@@ -84,4 +84,12 @@ bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, GameSource sour
     return true;
 }
 
+bool PlayGivenPuzzle(PlayWindow& window, GameSession& session, const PuzzleDefinition& puzzle,
+                     GameSource source) {
+    LoadPuzzleDefinition(session.game, puzzle);
+    BeginManualEntry(window, session);
+    ShowBoardNumbers(*window.board, session.game.puzzle);
+    return AcceptTypedPuzzle(window, session, source, /*pauseWhileRating=*/true);
+}
+
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 // loader and the command-line start call these, each with its own messages around them.
 #pragma once
 
+#include "engine/storage/puzzle_text.h"
 #include "game/core/game_session.h"
 #include "game/board/play_window.h"
 
@@ -26,5 +27,12 @@ void PlayGeneratedPuzzle(PlayWindow& window, GameSession& session, GameSource so
 // in or a file); the caller then switches to "Solve".
 [[nodiscard]] bool AcceptTypedPuzzle(PlayWindow& window, GameSession& session, GameSource source,
                                      bool pauseWhileRating);
+
+// A puzzle that came with its givens (a file, a pasted text) typed onto a board for manual
+// entry, then AcceptTypedPuzzle over the "Pause" layout. False leaves its numbers there to be
+// edited and solved as a typed-in puzzle; true has put it into play, and the caller switches to
+// "Solve".
+[[nodiscard]] bool PlayGivenPuzzle(PlayWindow& window, GameSession& session,
+                                   const PuzzleDefinition& puzzle, GameSource source);
 
 }  // namespace tessaly

@@ -42,11 +42,12 @@ constexpr const char* kSaveFailed = QT_TRANSLATE_NOOP(
     "An unexpected error occured saving the sudoku file. Please email %1 with details of the "
     "error.");
 
-// Every setting of a file dialog, set afresh for each use.
-void PrepareDialog(QFileDialog& dialog, const char* title, const QString& initialName) {
+// Every setting of a file dialog, set afresh for each use; the first filter is chosen.
+void PrepareDialog(QFileDialog& dialog, const char* title, const QString& initialName,
+                   const QStringList& filters) {
     dialog.setWindowTitle(OpenSave::tr(title));
-    dialog.setNameFilters({OpenSave::tr(kPuzzleFilesFilter), OpenSave::tr(kAllFilesFilter)});
-    dialog.selectNameFilter(OpenSave::tr(kPuzzleFilesFilter));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(QString::fromLatin1(kDefaultSuffix));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.selectFile(initialName);
@@ -96,7 +97,9 @@ void OpenPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
 
 void OpenSavedGame(PlayWindow& window, GameSession& session) {
     QFileDialog dialog(window.owner);
-    PrepareDialog(dialog, kOpenDialogTitle, QStringLiteral("*.tsy"));
+    PrepareDialog(dialog, kOpenDialogTitle, QStringLiteral("*.tsy"),
+                  {OpenSave::tr(kOpenableFilesFilter), OpenSave::tr(kPuzzleFilesFilter),
+                   OpenSave::tr(kPuzzleTextsFilter), OpenSave::tr(kAllFilesFilter)});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist is the loader's to refuse, with its own message.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -107,7 +110,8 @@ void OpenSavedGame(PlayWindow& window, GameSession& session) {
 
 bool SaveThisGame(QWidget* owner, const BoardControls& board, const GameSession& session) {
     QFileDialog dialog(owner);
-    PrepareDialog(dialog, kSaveDialogTitle, DefaultSaveName(session.game, QDate::currentDate()));
+    PrepareDialog(dialog, kSaveDialogTitle, DefaultSaveName(session.game, QDate::currentDate()),
+                  {OpenSave::tr(kPuzzleFilesFilter), OpenSave::tr(kAllFilesFilter)});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString path = ChosenPath(dialog);

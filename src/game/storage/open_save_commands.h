@@ -41,6 +41,11 @@ inline constexpr const char* kSaveDialogTitle =
 inline constexpr const char* kPuzzleFilesFilter =
     QT_TRANSLATE_NOOP("OpenSave", "Tessaly files (*.tsy *.sud)");
 inline constexpr const char* kAllFilesFilter = QT_TRANSLATE_NOOP("OpenSave", "All files (*)");
+// The open dialog lists the puzzle texts players share beside the game's own files.
+inline constexpr const char* kOpenableFilesFilter =
+    QT_TRANSLATE_NOOP("OpenSave", "Puzzles (*.tsy *.sud *.txt *.sdk *.ss)");
+inline constexpr const char* kPuzzleTextsFilter =
+    QT_TRANSLATE_NOOP("OpenSave", "Puzzle texts (*.txt *.sdk *.ss)");
 inline constexpr const char* kDefaultSuffix = "sud";
 
 }  // namespace tessaly

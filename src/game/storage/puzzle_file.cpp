@@ -18,6 +18,7 @@
 #include "game/board/puzzle_into_play.h"
 #include "game/core/engine_texts.h"
 #include "game/core/message_boxes.h"
+#include "game/storage/shared_text.h"
 #include "game/storage/whole_file_write.h"
 
 namespace tessaly {
@@ -151,9 +152,11 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
         Inform(window.owner, PuzzleFile::tr("File does not exist, or invalid filename specified"));
         return;
     }
+    const bool puzzleText = IsPuzzleTextFileName(path);
     BoundedReadError readError;
     const std::optional<std::string> bytes =
-        ReadBounded(QFile::encodeName(path).toStdString(), kMaxPuzzleFileBytes, readError);
+        ReadBounded(QFile::encodeName(path).toStdString(),
+                    puzzleText ? kMaxSharedTextBytes : kMaxPuzzleFileBytes, readError);
     if (!bytes) {
         if (readError.kind == BoundedReadError::Kind::TooLarge) {
             throw PuzzleFileFailure(PuzzleFileFailure::Number::TooLarge,
@@ -161,6 +164,17 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
         }
         throw PuzzleFileFailure(PuzzleFileFailure::Number::CannotRead,
                                 QString::fromLocal8Bit(readError.message.c_str()));
+    }
+    if (puzzleText && !IsPuzzleFileText(*bytes)) {
+        // A shared text cannot tell all a puzzle file does: the player sees its type and layout
+        // in the options window before it goes into play.
+        const TextPuzzle text = ReadTextPuzzle(*bytes);
+        if (!text.puzzle) {
+            Inform(window.owner, text.message);
+        } else if (window.OfferPuzzle) {
+            window.OfferPuzzle(*text.puzzle);
+        }
+        return;
     }
     const PuzzleReadResult read = ReadPuzzleText(*bytes);
     switch (read.error) {
@@ -178,15 +192,7 @@ void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& pat
     }
 
     // The file has passed every check: from here on it replaces the game in play.
-    LoadPuzzleDefinition(session.game, *read.puzzle);
-    BeginManualEntry(window, session);
-    const Grid1<BoardCell>& givens = session.game.puzzle.Board;
-    for (int r = 1; r <= givens.Rows(); ++r) {
-        for (int c = 1; c <= givens.Columns(); ++c) {
-            ShowNumber(*window.board, session.game.puzzle.nPuzzleType, r, c, givens(r, c).nNumber);
-        }
-    }
-    if (!AcceptTypedPuzzle(window, session, GameSource::File, /*pauseWhileRating=*/true)) return;
+    if (!PlayGivenPuzzle(window, session, *read.puzzle, GameSource::File)) return;
     if (!read.status.empty() &&
         AskYesNo(window.owner, PuzzleFile::tr("Do you also want to load the puzzle status from the "
                                               "saved puzzle file?"))) {

@@ -46,7 +46,9 @@ bool WritePuzzleFile(QWidget* owner, const BoardControls& board, const GameSessi
 // missing or invalid file leaves the game as it was, with its message; a puzzle without a
 // solution, or with several that the player does not want, stays on the board in manual entry.
 // A board whose restored status is finished opens solved, its clock stopped at the saved time.
-// Throws PuzzleFileFailure for a failure it does not answer itself.
+// A .txt, .sdk or .ss file of one puzzle as players share it goes to window.OfferPuzzle, or gets
+// the message that names its fault. Throws PuzzleFileFailure for a failure it does not answer
+// itself.
 void LoadPuzzleFile(PlayWindow& window, GameSession& session, const QString& path);
 
 // Applies the content of a "CurrentStatus" element (whitespace removed) to the board in play:

@@ -139,6 +139,18 @@ NewGameOptions_frm& GameWindows::ShowOptions() {
     return *options_;
 }
 
+NewGameOptions_frm& GameWindows::ShowPastedPuzzle(const PuzzleDefinition& puzzle) {
+    const bool opening = OptionsWindow() == nullptr;
+    if (opening) options_ = new NewGameOptions_frm(*this);
+    options_->ShowPastedPuzzle(puzzle);
+    options_->show();
+    if (opening) CentreOnScreen(*options_);
+    options_->raise();
+    options_->activateWindow();
+    if (main_) main_->hide();
+    return *options_;
+}
+
 void GameWindows::ChoiceAbandoned() {
     if (BoardExists()) {
         main_->show();

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "engine/storage/puzzle_text.h"
 #include "game/core/game_session.h"
 
 namespace tessaly {
@@ -37,6 +38,9 @@ public:
     NewGame_frm& ShowNewGame();
     // Shows the options window, not modal, centred, loaded from the stored choices.
     NewGameOptions_frm& ShowOptions();
+    // The options window on a puzzle the player handed over as text (pasted, dropped, opened),
+    // in place of the main window, centred; an open options window turns to it.
+    NewGameOptions_frm& ShowPastedPuzzle(const PuzzleDefinition& puzzle);
     // The open new-game or options window, else nullptr.
     [[nodiscard]] NewGame_frm* NewGameWindow() const;
     [[nodiscard]] NewGameOptions_frm* OptionsWindow() const;

@@ -223,6 +223,7 @@ void Main_frm::CreateMenus() {
     mnuNew->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence(Qt::CTRL | Qt::Key_N)});
     mnuOpen = item(mnuFile, tr("&Open a saved game..."));
     mnuSave = item(mnuFile, tr("&Save this game..."));
+    CreatePasteMenus();
     mnuFile->addSeparator();
     mnuPrint = item(mnuFile, tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuPrintBook = item(mnuFile, tr("Print &Puzzle Book..."));
@@ -417,6 +418,7 @@ PlayWindow Main_frm::PlayView() {
     // The new time shows at once and the next tick comes a whole second later.
     view.ShowElapsedTime = [this] { SetElapsedTime(session.play.dElapsedTime); };
     view.PuzzleInPlay = [this](GameSource source) { gameHistory.PuzzleInPlay(session, source); };
+    view.OfferPuzzle = [this](const PuzzleDefinition& puzzle) { OfferPastedPuzzle(puzzle); };
     return view;
 }
 

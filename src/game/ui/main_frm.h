@@ -4,8 +4,10 @@
 // are short handlers; the board-wide work is done by the functions of game/board.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/generator/progress.h"
+#include "engine/storage/puzzle_text.h"
 #include "game/board/board_accessibility.h"
 #include "game/board/board_controls.h"
 #include "game/board/board_geometry.h"
@@ -30,6 +33,8 @@
 #include "game/widgets/controls.h"
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -174,6 +179,14 @@ public:
     void CheckForUpdates();
     void mnuUndo_Click();
     void mnuRedo_Click();
+    // Puzzles as text (main_frm_paste.cpp): the givens, or the numbers the cells show, on the
+    // clipboard as one line; the clipboard's text or file, or one dropped on the window, read
+    // for the options window (a puzzle file dropped opens as the open command opens it).
+    void mnuCopy_Click();
+    void mnuCopyNumbers_Click();
+    void mnuPaste_Click();
+    // A puzzle read from a text goes to the options window for its type and layout.
+    void OfferPastedPuzzle(const PuzzleDefinition& puzzle);
     // The clock pauses when the player leaves for another program (a comfort of its own).
     void Application_StateChanged(Qt::ApplicationState state);
 
@@ -219,6 +232,9 @@ public:
     QAction* mnuSave = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuPrintBook = nullptr;  // every mode but "Manual" and "Print"
+    QAction* mnuCopy = nullptr;
+    QAction* mnuCopyNumbers = nullptr;
+    QAction* mnuPaste = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuPuzzle = nullptr;
     QAction* mnuUndo = nullptr;
@@ -252,6 +268,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // A puzzle in play and not solved is kept for the next start. When that fails the player
     // chooses: save it elsewhere, close without keeping it, or go on playing.
     void closeEvent(QCloseEvent* event) override;
@@ -259,6 +277,10 @@ protected:
 private:
     void CreateControls();
     void CreateMenus();
+    void CreatePasteMenus();
+    // What the clipboard or a drop handed over: one local file, else the text. False when it
+    // held neither.
+    bool TakeHandedOver(const QList<QUrl>& urls, const std::optional<QString>& text);
     void PlaceProgressBar();
     void PlaceNumberButton(int n, bool raised);
     // The client area, the number buttons and the board's background in the look in force.

@@ -26,7 +26,8 @@ struct ModeLayout {
     std::optional<bool> readyToSolve{};  // imgReadyToSolve, lblReadyTosolve shown
     std::optional<bool> helpItems{};     // the help items enabled
     std::optional<bool> save{};          // mnuSave enabled
-    std::optional<bool> open{};          // mnuOpen enabled
+    std::optional<bool> open{};          // mnuOpen and mnuPaste enabled
+    std::optional<bool> copy{};          // mnuCopy and mnuCopyNumbers enabled
     std::optional<bool> printBook{};     // mnuPrintBook enabled
     NumberButtons numberButtons = NumberButtons::Unchanged;
     std::optional<bool> progress{};      // pbProgress shown
@@ -53,6 +54,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = false,
                     .save = false,
                     .open = true,
+                    .copy = true,
                     .printBook = false,
                     .numberButtons = NB::UpToN,
                     .progress = false,
@@ -72,6 +74,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = true,
                     .save = true,
                     .open = true,
+                    .copy = true,
                     .printBook = true,
                     .numberButtons = NB::UpToN,
                     .progress = false,
@@ -91,6 +94,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = true,
                     .save = true,
                     .open = true,
+                    .copy = true,
                     .printBook = true,
                     .numberButtons = NB::UpToN,
                     .progress = false,
@@ -103,6 +107,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
         case ScreenMode::Solved:
             return {.save = true,
                     .open = true,
+                    .copy = true,
                     .printBook = true,
                     .clockRunning = false,
                     .cells = true,
@@ -113,6 +118,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = false,
                     .save = false,
                     .open = false,
+                    .copy = false,
                     .printBook = false,
                     .numberButtons = NB::AllHidden,
                     .progress = false,
@@ -129,6 +135,7 @@ ModeLayout LayoutOf(ScreenMode mode) {
                     .helpItems = false,
                     .save = false,
                     .open = true,
+                    .copy = false,
                     .printBook = true,
                     .numberButtons = NB::AllHidden,
                     .progress = false,
@@ -169,7 +176,14 @@ void Main_frm::ApplyMode(ScreenMode mode) {
         }
     }
     if (layout.save) mnuSave->setEnabled(*layout.save);
-    if (layout.open) mnuOpen->setEnabled(*layout.open);
+    if (layout.open) {
+        mnuOpen->setEnabled(*layout.open);
+        mnuPaste->setEnabled(*layout.open);
+    }
+    if (layout.copy) {
+        mnuCopy->setEnabled(*layout.copy);
+        mnuCopyNumbers->setEnabled(*layout.copy);
+    }
     if (layout.printBook) mnuPrintBook->setEnabled(*layout.printBook);
     if (layout.numberButtons != NumberButtons::Unchanged) {
         const int n = session.game.layout.nMaxNumber;

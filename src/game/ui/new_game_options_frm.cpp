@@ -105,13 +105,14 @@ void NewGameOptions_frm::CreateControls() {
     optSudokuSource[0]->setGeometry(TwipsRect(600, 2985, 3900, 300));
     optSudokuSource[1]->setChecked(true);
 
-    MakeSeparator(this, TwipsRect(150, 3420, 4500, 30));
+    lineAboveButtons_ = MakeSeparator(this, TwipsRect(150, 3420, 4500, 30));
     CancelButton = MakeCaptionButton(this, TwipsRect(600, 3570, 1500, 450), tr("Cancel"));
     OKButton = MakeCaptionButton(this, TwipsRect(2700, 3570, 1500, 450), tr("OK"));
     connect(CancelButton, &ClickLabel::Click, this, &NewGameOptions_frm::CancelButton_Click,
             Qt::DirectConnection);
     connect(OKButton, &ClickLabel::Click, this, &NewGameOptions_frm::OKButton_Click,
             Qt::DirectConnection);
+    CreatePasteControls();
 }
 
 void NewGameOptions_frm::Form_Load() {
@@ -134,14 +135,24 @@ void NewGameOptions_frm::Form_Load() {
     const double type = LoadNumber(kNewPuzzle, kPuzzleType);
     cboTridokuGridSize->setVisible(type == 2);
     cboSudokuGridSize->setVisible(type != 2);
-    if (type == 0) lblGameOptions->setText(tr("New Sudoku Puzzle Options"));
-    if (type == 1) lblGameOptions->setText(tr("New Sudoku-X Puzzle Options"));
-    if (type == 2) lblGameOptions->setText(tr("New Tridoku Puzzle Options"));
     m_PuzzleType = type == 2   ? PuzzleType::Tridoku
                    : type == 1 ? PuzzleType::SudokuX
                                : PuzzleType::Sudoku;
+    if (type == 0 || type == 1 || type == 2) lblGameOptions->setText(Heading(m_PuzzleType));
     // A stored difficulty the stored layout can never have gives way to Easy here.
     OfferPossibleDifficulties();
+}
+
+QString NewGameOptions_frm::Heading(PuzzleType type) {
+    switch (type) {
+        case PuzzleType::Sudoku:
+            return tr("New Sudoku Puzzle Options");
+        case PuzzleType::SudokuX:
+            return tr("New Sudoku-X Puzzle Options");
+        case PuzzleType::Tridoku:
+            return tr("New Tridoku Puzzle Options");
+    }
+    return tr("New Puzzle Options");
 }
 
 void NewGameOptions_frm::OfferPossibleDifficulties() {
@@ -153,13 +164,19 @@ void NewGameOptions_frm::OfferPossibleDifficulties() {
 
 void NewGameOptions_frm::cboSudokuGridSize_Click() {
     OfferPossibleDifficulties();
+    if (m_Pasted) DrawPastedPuzzle();
 }
 
 void NewGameOptions_frm::cboTridokuGridSize_Click() {
     OfferPossibleDifficulties();
+    if (m_Pasted) DrawPastedPuzzle();
 }
 
 void NewGameOptions_frm::OKButton_Click() {
+    if (m_Pasted) {
+        StartPastedPuzzle();
+        return;
+    }
     NewPuzzleChoices choices;
     choices.bRandom = optSudokuSource[1]->isChecked();
     choices.bTridokuList = !cboTridokuGridSize->isHidden();
@@ -170,6 +187,10 @@ void NewGameOptions_frm::OKButton_Click() {
 }
 
 void NewGameOptions_frm::CancelButton_Click() {
+    if (m_Pasted) {
+        CancelPastedPuzzle();
+        return;
+    }
     windows_.ShowNewGame();
     CloseReplaced();
 }

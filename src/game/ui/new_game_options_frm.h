@@ -1,16 +1,21 @@
 // NewGameOptions_frm: the "New Puzzle Options" window. It opens on the last choices stored in
 // "NewPuzzle" and "NewTridokuPuzzle": grid layout (one of two lists, the Tridoku one for
 // Tridoku), difficulty and source. OK starts the new puzzle, Cancel goes back to the new-game
-// window.
+// window. On a puzzle the player handed over as text (pasted, dropped, opened) it shows that
+// puzzle's givens with the type and layout the text implies, for the player to change before OK
+// puts it into play as a typed-in puzzle.
 #pragma once
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "engine/core/grid_layout.h"
+#include "engine/storage/puzzle_text.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QRadioButton;
 
@@ -35,6 +40,16 @@ public:
     void cboSudokuGridSize_Click();
     void cboTridokuGridSize_Click();
 
+    // The window on a pasted puzzle (new_game_options_paste.cpp): the type list and the givens
+    // drawn take the place of the difficulty and the source, and OK plays the puzzle as the type
+    // and layout chosen. Only the layouts of the text's size are offered; the heading and the
+    // drawing follow the choices. No choice of this window is stored.
+    void ShowPastedPuzzle(const PuzzleDefinition& puzzle);
+    [[nodiscard]] bool HoldsPastedPuzzle() const { return m_Pasted.has_value(); }
+    // The pasted puzzle as the type and layout now chosen.
+    [[nodiscard]] PuzzleDefinition PastedPuzzleAsChosen() const;
+    void cboPuzzleType_Click();
+
     // Controls.
     QLabel* imgTitle = nullptr;
     QLabel* lblGameOptions = nullptr;
@@ -47,6 +62,11 @@ public:
     std::array<QRadioButton*, 2> optSudokuSource{};
     ClickLabel* CancelButton = nullptr;
     ClickLabel* OKButton = nullptr;
+    // Shown on a pasted puzzle only.
+    QLabel* lblPuzzleType = nullptr;
+    QComboBox* cboPuzzleType = nullptr;  // Sudoku, Sudoku-X, Tridoku; item data the type
+    QLabel* picPastedPuzzle = nullptr;   // the givens drawn as the choices have them
+    QLabel* lblPastedGivens = nullptr;   // how many givens
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,15 +75,26 @@ protected:
 private:
     void CreateControls();
     void Form_Load();
+    // "New Sudoku Puzzle Options" and the like.
+    [[nodiscard]] static QString Heading(PuzzleType type);
     // The difficulties the type and the chosen layout can never be rated show disabled, with a
     // tooltip saying why; when one of them is selected, Easy is selected instead.
     void OfferPossibleDifficulties();
     // Closes this window because another one takes its place.
     void CloseReplaced();
+    // The pasted puzzle's controls, placed and hidden; and its drawing as chosen.
+    void CreatePasteControls();
+    void DrawPastedPuzzle();
+    // The type chosen shows its own layout list, with only the layouts of the text's size.
+    void OfferPastedLayouts();
+    void StartPastedPuzzle();
+    void CancelPastedPuzzle();
 
     GameWindows& windows_;
     bool m_bReplaced = false;
     PuzzleType m_PuzzleType = PuzzleType::Sudoku;  // the stored type the window opened for
+    std::optional<PuzzleDefinition> m_Pasted;
+    QFrame* lineAboveButtons_ = nullptr;
 };
 
 }  // namespace tessaly

@@ -107,6 +107,18 @@ NewPuzzleRequest StoreNewPuzzleChoices(const NewPuzzleChoices& choices) {
     return request;
 }
 
+void PlayPastedPuzzle(GameWindows& windows, const PuzzleDefinition& puzzle) {
+    Main_frm& main = windows.MainWindow();
+    main.show();
+    main.raise();
+    main.activateWindow();
+    PlayWindow view = main.PlayView();
+    if (PlayGivenPuzzle(view, windows.session, puzzle, GameSource::Typed)) {
+        main.SetScreenMode(ScreenMode::Solve);
+        main.ResetGridCursor();
+    }
+}
+
 bool StartNewPuzzle(GameWindows& windows, const NewPuzzleChoices& choices, QWidget* owner) {
     const NewPuzzleRequest request = StoreNewPuzzleChoices(choices);
     GameSession& session = windows.session;

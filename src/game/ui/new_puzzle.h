@@ -7,6 +7,7 @@
 
 #include "engine/core/grid_layout.h"
 #include "engine/generator/progress.h"
+#include "engine/storage/puzzle_text.h"
 
 class QString;
 class QWidget;
@@ -58,5 +59,10 @@ NewPuzzleRequest StoreNewPuzzleChoices(const NewPuzzleChoices& choices);
 // `owner`, and the game is as it was before (the board that may be there can be taken up again).
 [[nodiscard]] bool StartNewPuzzle(GameWindows& windows, const NewPuzzleChoices& choices,
                                   QWidget* owner);
+
+// A puzzle the player handed over as text, with the type and layout chosen for it, put into play
+// on the main window (shown, and created the first time) as a typed-in puzzle: checked, rated and
+// played, or left in manual entry with its message. Nothing is stored in the settings.
+void PlayPastedPuzzle(GameWindows& windows, const PuzzleDefinition& puzzle);
 
 }  // namespace tessaly

@@ -159,7 +159,8 @@ std::optional<QString> StartGame(GameWindows& windows, const StartRequest& reque
         return error;
     }
     // A file that could not be opened, or was refused, leaves no game: the player chooses one.
-    if (!windows.BoardExists()) {
+    // A puzzle text waits in the options window for its type and layout.
+    if (!windows.BoardExists() && windows.OptionsWindow() == nullptr) {
         windows.MainWindow().hide();
         windows.ShowNewGame();
     }
