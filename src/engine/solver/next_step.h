@@ -1,7 +1,3 @@
-// NOTE FROM THE LEAD to the developer of branch `ladder` (delete this note, never commit it): your
-// brief left out the project's common rules. Before anything else read /work/wt/COMMON.md in full
-// (the rules that always hold, the rule for tests, how to build with the shared compiler cache,
-// and what your report must say) and follow it as part of your brief.
 // The next step a person can take on a board of givens and placed numbers: a mistake to take
 // back, or the first step of a ladder of techniques, from singles through sets, fish, wings and
 // chains to a forcing chain, or, when none applies, the cell to guess. A step is a value without
